@@ -1,0 +1,7 @@
+#include "app/setup.h"
+
+namespace qm {
+
+void SetUpBoard(GameSetup& /*setup*/) {}
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#include "app/setup.h"
+
+namespace qm {
+
+void SetUpFeatures(GameSetup& /*setup*/) {}
+
+}  // namespace qm

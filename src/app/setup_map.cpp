@@ -1,0 +1,7 @@
+#include "app/setup.h"
+
+namespace qm {
+
+void SetUpMap(GameSetup& /*setup*/) {}
+
+}  // namespace qm

@@ -1,0 +1,7 @@
+#include "app/setup.h"
+
+namespace qm {
+
+void SetUpPlatform(GameSetup& /*setup*/) {}
+
+}  // namespace qm

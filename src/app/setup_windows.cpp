@@ -1,0 +1,7 @@
+#include "app/setup.h"
+
+namespace qm {
+
+void SetUpWindows(GameSetup& /*setup*/) {}
+
+}  // namespace qm

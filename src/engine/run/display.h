@@ -1,0 +1,40 @@
+// Where frames are drawn: a window, or a picture in memory. Pictures are decoded when they are first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+
+struct SDL_Window;
+
+namespace qm {
+
+class Game;
+
+class Display {
+ public:
+  enum class Kind { Window, Offscreen };
+
+  // Throws std::runtime_error, with the reason, when there is nothing to draw on.
+  Display(Kind kind, Vec2 size, const std::string& title = "");
+  ~Display();
+
+  // Draws the game's logical screen as large as it fits. The same game must be given every time.
+  void Draw(const Game& game);
+  // Shows what was drawn; offscreen, waits until it has been drawn.
+  void Present();
+  // Writes what was drawn as a PNG. Call it before Present.
+  void Save(const std::string& file);
+
+  SDL_Window* Window() const;
+  Vec2 WindowToScreen(Vec2 windowPoint) const;
+  int DrawCalls() const;  // of the last frame
+
+ private:
+  class Device;
+
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace qm
