@@ -16,6 +16,7 @@ from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 import pictures
+import sounds
 from products import BakeError, Product
 
 LEDGER = ".baked.json"
@@ -26,6 +27,8 @@ def expand(root, source):
     """The products of one source file."""
     if source.name.endswith((".svg.j2", ".json.j2")):
         return pictures.expand(root, source)
+    if source.name.endswith(".sound.toml"):
+        return sounds.expand(root, source)
     data = (root / source).read_bytes()
     if source.suffix == ".json":
         data = pictures.apply_palette(root, data.decode(), source).encode()
