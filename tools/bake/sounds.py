@@ -124,17 +124,18 @@ def score(kit, voice, metre, tempo, notes):
     return "\n".join(header + [f"%%MIDI {line}" for line in setup] + [notes, ""])
 
 
-def split_layer(layer, defaults):
+def split_layer(kit, layer, defaults):
     """A layer's voice, that voice's text, and its settings."""
     voices = layer.keys() - defaults.keys()
     if len(voices) != 1:
         raise ValueError(f"a layer takes one voice and any of {', '.join(defaults)}: {layer}")
     (voice,) = voices
-    return voice, layer[voice], defaults | layer
+    settings = defaults | layer
+    return voice, layer[voice], settings | {"sox": f"{kit['tone'].get(voice, '')} {settings['sox']}"}
 
 
 def effect_layer(kit, clip, member, layer):
-    voice, text, settings = split_layer(layer, {"at": 0, "db": 0, "step": 0.06, "sox": ""})
+    voice, text, settings = split_layer(kit, layer, {"at": 0, "db": 0, "step": 0.06, "sox": ""})
     text = text.format(**member)
     result = {"voice": voice, "at": settings["at"], "db": settings["db"], "pan": 0}
     if voice in kit["recipes"]:
@@ -145,7 +146,7 @@ def effect_layer(kit, clip, member, layer):
 
 
 def music_layer(kit, clip, chords, layer):
-    voice, text, settings = split_layer(layer, {"bars": [1, len(chords)], "db": 0, "pan": 0, "sox": ""})
+    voice, text, settings = split_layer(kit, layer, {"bars": [1, len(chords)], "db": 0, "pan": 0, "sox": ""})
     phrase, (first, last) = [bar.strip() for bar in text.split("|")], settings["bars"]
     if not 1 <= first <= last <= len(chords) or (last - first + 1) % len(phrase):
         raise ValueError(f"{voice}: a phrase of {len(phrase)} bars does not fill bars {first} to {last}")
