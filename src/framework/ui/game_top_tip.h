@@ -1,0 +1,25 @@
+// A scene's toast: one line that pops up, rises and goes. A scene includes the template "UI/GameTopTip" among its
+// roots, and callers find it with Scenes::FindComponent<GameTopTip>().
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/component.h"
+
+namespace qm {
+
+class GameTopTip : public Component {
+ public:
+  // A tip that is still in the air gives way to the new one.
+  void Tip(std::string_view text);
+  bool IsFlying() const { return tip_->ActiveSelf(); }
+
+ private:
+  void Awake() override;
+  void Update() override;
+
+  Ref<SceneObject> tip_;
+  float restingY_ = 0;
+};
+
+}  // namespace qm
