@@ -1,0 +1,64 @@
+// The board manager, the component of the board scene that drives play. It starts the level, runs one step of the board
+// each frame, decides when a move has settled, and shuffles or hints while the player thinks.
+#pragma once
+
+#include "board/rules/game_manage.h"
+
+namespace qm {
+
+class CandyGameManage : public GameManage {
+ public:
+  static Ref<CandyGameManage> InstanceManage() { return Instance().As<CandyGameManage>(); }
+
+  // False holds the board still: before play begins, and while specials are being handed out.
+  bool isInitGame = false;
+
+  // What this level adds to the seasonal task and the pet's tasks. The pieces count themselves in.
+  int removeRedCandyNum = 0;
+  int removeYellowCandyNum = 0;
+  int removeBlueCandyNum = 0;
+  int removeRedCandyNumPetTask = 0;
+  int removeYellowCandyNumPetTask = 0;
+  int removeBlueCandyNumPetTask = 0;
+  int removeGreenCandyNumPetTask = 0;
+  int removeSkillNum = 0;
+
+  // The ready banner has gone: on to the tutorial, if any, and play.
+  void InitEnd();
+  // The frame step. The tutorial runs an extra one.
+  void Update() override;
+  bool IsShuffling() const { return isGameStalemate_; }
+  // Play has begun and the last move has settled.
+  bool IsSettled() const;
+
+  bool GridCanMove(int row, int col) const override;
+  void GuideCandyChange() override;
+  void AddScore() override;
+  int GetTarget7() const override;
+  bool GetSutong() const override;
+  bool GetGameWinByChange() const override;
+  void CandyChangeComplete(bool skillChange) override;
+  void CandyChangeFailure() override;
+  void ResetTipTime() override;
+  void RefreshMove() override;
+  void RefreshTarget1() override;
+  void RemovePair(ExchangeType type, Candy& candy1, Candy& candy2) override;
+
+ private:
+  void Start() override;
+  void InitGuidData() override;
+  void SaveTask() override;
+
+  void WhileStill();
+  void SettleMove();
+  void CheckStalemate();
+  void CheckTip();
+  Routine GameStalemate();
+
+  double stalemateTime_ = 0;   // the last look for a dead board
+  double tipTime_ = 0;         // the last hint, swap or removal
+  double delayFallTime_ = -1;  // the last gravity pass
+  bool isGameStalemate_ = false;
+};
+
+}  // namespace qm
