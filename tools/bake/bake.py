@@ -25,7 +25,7 @@ PICTURE_INDEX = "Pictures.json"
 
 def expand(root, source):
     """The products of one source file."""
-    if source.name.endswith((".svg.j2", ".json.j2")):
+    if source.name.endswith((".svg.j2", ".json.j2", ".csv.j2")):
         return pictures.expand(root, source)
     if source.name.endswith(".sound.toml"):
         return sounds.expand(root, source)

@@ -1,4 +1,4 @@
-"""Expands the Jinja sources: .svg.j2 into pictures, .json.j2 into templates and rigs."""
+"""Expands the Jinja sources: .svg.j2 into pictures, .json.j2 into templates and rigs, .csv.j2 into a table."""
 
 import functools
 import json
@@ -90,9 +90,11 @@ def expand(root, source):
         return ""
 
     try:
-        environment(root).get_template(source.as_posix()).render(picture=picture, document=document)
+        text = environment(root).get_template(source.as_posix()).render(picture=picture, document=document)
     except (jinja2.TemplateError, TypeError, ValueError, ArithmeticError) as error:
         frames = [frame for frame in traceback.extract_tb(error.__traceback__) if frame.filename.endswith(".j2")]
         where = f" ({frames[-1].filename}:{frames[-1].lineno})" if frames else ""
         raise BakeError(f"{source}: {error}{where}") from None
+    if source.name.endswith(".csv.j2"):
+        products.append(Product(source.with_suffix("").as_posix(), text.encode()))
     return products
