@@ -56,7 +56,7 @@ class Driver {
   Game& GetGame() { return *game_; }
   const RunOptions& Options() const { return options_; }
   const std::string& DataFolder() const { return options_.dataFolder; }
-  // Stops the game without a word, as a kill would, and starts it again on the same data and clock.
+  // Stops the game without telling it to quit, and starts it again on the same data and clock.
   void Restart();
 
   // After every frame, an error that the game has counted or a resource that it has missed is a PlaytestFailure.

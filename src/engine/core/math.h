@@ -30,6 +30,8 @@ struct Rect {
   Vec2 max{};
 
   static Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2.f, centre + size / 2.f}; }
+  // With its pivot, a fraction of its size, at the origin.
+  static Rect Pivoted(Vec2 size, Vec2 pivot) { return {-pivot * size, (1.f - pivot) * size}; }
   Vec2 Size() const { return max - min; }
   Vec2 Centre() const { return (min + max) / 2.f; }
   bool Empty() const { return min.x >= max.x || min.y >= max.y; }

@@ -64,7 +64,6 @@ class Painter {
   Affine base_;
   Affine toScreen_;
   Color color_;
-  float groupAlpha_;
   Blend blend_;
   bool masked_;
   Rect clip_;

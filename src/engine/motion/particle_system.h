@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
+#include <vector>
 
 #include "engine/draw/renderer.h"
 
@@ -43,7 +43,7 @@ class ParticleSystem : public Renderer {
   float age_ = 0;
   float emitsUntil_ = 0;
   bool playing_ = false;
-  std::deque<TrailPoint> trail_;  // where the emitter has been, for particles left behind in the world
+  std::vector<TrailPoint> trail_;  // where the emitter has been, for particles left behind in the world
 };
 
 // Restarts every emitter on and under the object.

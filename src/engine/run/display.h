@@ -16,7 +16,7 @@ class Display {
  public:
   enum class Kind { Window, Offscreen };
 
-  // Throws std::runtime_error, with the reason, when there is nothing to draw on.
+  // A size of zero suits the desktop. Throws std::runtime_error, with the reason, when there is nothing to draw on.
   Display(Kind kind, Vec2 size, const std::string& title = "");
   ~Display();
 
@@ -28,6 +28,7 @@ class Display {
   void Save(const std::string& file);
 
   SDL_Window* Window() const;
+  Vec2 WindowSize() const;
   Vec2 WindowToScreen(Vec2 windowPoint) const;
   int DrawCalls() const;  // of the last frame
 

@@ -53,6 +53,9 @@ class Props {
   template <class T>
   T Convert(std::string_view key, const nlohmann::ordered_json& value) const;
 
+  // The same for every object made from one description, so that what is costly to parse can be shared.
+  const void* Identity() const { return &json_; }
+
   [[noreturn]] void Fail(std::string_view key, std::string_view problem) const;
   // Fails on a key that nothing has asked for, which is most likely misspelt.
   void RejectUnread() const;

@@ -93,6 +93,7 @@ class SceneObject final : public Trackable {
   Vec2 AnchoredPosition() const { return anchoredPosition_; }
   void SetAnchoredPosition(Vec2 position) { anchoredPosition_ = position; }
   void SetAnchors(Vec2 min, Vec2 max) { anchors_ = {min, max}; }
+  bool Stretches() const { return anchors_.min != anchors_.max; }
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   Vec2 SizeDelta() const { return sizeDelta_; }  // the size beyond the span of the anchors
@@ -129,6 +130,7 @@ class SceneObject final : public Trackable {
   Vec2 AnchorPoint() const;
   Affine LocalToParent() const;
   void RefreshActive();
+  void MarkActive(std::vector<Ref<Component>>& changed);
 
   std::string name_;
   SceneObject* parent_ = nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/type_name.h"
 #include "engine/scene/component.h"
 
 namespace qm {
@@ -24,14 +25,13 @@ class ComponentRegistry {
   }
   Factory Find(std::string_view name) const;
 
+  bool skipsUnknown = false;  // for tools that show a template without the game's behaviour
+
  private:
   void Add(const std::type_info& type, Factory factory);
 
   std::map<std::string, Factory, std::less<>> factories_;
 };
-
-// A class's name without its namespace.
-std::string TypeName(const std::type_info& type);
 
 // A parsed template; it lives as long as the game. Null is "no template".
 using Template = const TemplateNode*;

@@ -1,0 +1,48 @@
+#include "engine/core/files.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+namespace qm {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+File Open(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
+
+bool WriteAndSync(const std::string& path, std::string_view content) {
+  const File file = Open(path, "wb");
+  return file && (content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1) &&
+         std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  const File file = Open(path, "rb");
+  if (!file) return std::nullopt;
+  std::string content;
+  std::array<char, 16384> buffer;
+  while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
+    content.append(buffer.data(), count);
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return content;
+}
+
+void ReplaceFile(const std::string& path, std::string_view content) {
+  std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be written
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  const std::string temporary = path + ".tmp";
+  if (WriteAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
+  const int reason = errno;
+  std::remove(temporary.c_str());
+  throw std::system_error(reason, std::generic_category(), "cannot write " + path);
+}
+
+}  // namespace qm

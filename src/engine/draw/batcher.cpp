@@ -1,0 +1,127 @@
+#include "engine/draw/batcher.h"
+
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/core/environment.h"
+
+namespace qm {
+namespace {
+
+using Corner = Batcher::Corner;
+
+// Glyphs are rasterised a little finer than the output, since they are drawn at fractional positions.
+constexpr float kGlyphOversampling = 1.4f;
+
+float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
+
+// Keeps the part of the polygon on one side (+1: above, -1: below) of a limit along an axis.
+void Cut(const std::vector<Corner>& polygon, int axis, float limit, float side, std::vector<Corner>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Corner& from = polygon[i];
+    const Corner& to = polygon[(i + 1) % polygon.size()];
+    const float fromDepth = (from.position[axis] - limit) * side;
+    const float toDepth = (to.position[axis] - limit) * side;
+    if (fromDepth >= 0) kept.push_back(from);
+    if (fromDepth * toDepth >= 0) continue;
+    const float t = fromDepth / (fromDepth - toDepth);
+    kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
+    kept.back().position[axis] = limit;
+  }
+}
+
+std::array<Corner, 4> Place(const Quad& quad, const TextureStore::Region& region) {
+  std::array<Corner, 4> corners;
+  if (quad.glyph.code == 0) {
+    for (size_t i = 0; i < corners.size(); ++i)
+      corners[i] = {quad.corners[i], region.uvOrigin + quad.uv[i] * region.uvSpan};
+    return corners;
+  }
+  const Affine square{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  std::ranges::transform(std::array<Vec2, 4>{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}, corners.begin(), [&](Vec2 at) {
+    return Corner{square * (region.box.min + at * region.box.Size()), region.uvOrigin + at * region.uvSpan};
+  });
+  return corners;
+}
+
+}  // namespace
+
+// Everything is decoded and packed before the first call, because changing a texture stalls what is already queued.
+int Batcher::Draw(const DrawList& list, const Affine& toOutput) {
+  toOutput_ = toOutput;
+  vertices_.clear();
+  batches_.clear();
+  for (const Quad& quad : list.quads) Add(quad, list.masks);
+
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    const Batch& batch = batches_[i];
+    const size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
+    if (end == batch.firstVertex) continue;
+    SDL_SetTextureBlendMode(batch.texture, batch.blend);
+    SDL_SetRenderDrawBlendMode(renderer_, batch.blend);
+    SDL_RenderGeometry(renderer_, batch.texture, &vertices_[batch.firstVertex],
+                       static_cast<int>(end - batch.firstVertex), nullptr, 0);
+  }
+  return static_cast<int>(batches_.size());
+}
+
+void Batcher::Add(const Quad& quad, std::span<const Rect> masks) {
+  const bool plain = quad.glyph.code == 0 && !quad.sprite;
+  const TextureStore::Region& region = plain         ? TextureStore::Region()
+                                       : quad.sprite ? textures_.Find(quad.sprite)
+                                                     : textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
+  if (!plain && !region.texture) return;
+
+  const std::array<Corner, 4> corners = Place(quad, region);
+  Rect bounds{corners[0].position, corners[0].position};
+  for (const Corner& corner : corners)
+    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  const Rect visible = bounds.Intersection(quad.clip);
+  if (visible.Empty()) return;
+
+  const SDL_Color color{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)};
+  const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255;
+  const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[2] != quad.corners[3];
+  if (solid && upright && !quad.masked && visible == Rect{{}, Env().screen}) {  // it hides all that came before
+    vertices_.clear();
+    batches_.clear();
+  }
+  const SDL_BlendMode blend = solid                      ? SDL_BLENDMODE_NONE
+                              : quad.blend == Blend::Add ? SDL_BLENDMODE_ADD
+                                                         : SDL_BLENDMODE_BLEND;
+  if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().blend != blend) {
+    batches_.push_back({region.texture, blend, vertices_.size()});
+  }
+
+  float uncovered = 0;
+  if (quad.masked) {
+    uncovered = Area(visible);
+    for (const Rect& mask : masks) uncovered -= Area(visible.Intersection(mask));
+  }
+  if (uncovered < 1) return Emit(corners, bounds, quad.clip, color);
+  for (const Rect& mask : masks) {
+    if (!visible.Intersection(mask).Empty()) Emit(corners, bounds, quad.clip.Intersection(mask), color);
+  }
+}
+
+void Batcher::Emit(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, SDL_Color color) {
+  polygon_.assign(corners.begin(), corners.end());
+  if (bounds.Intersection(clip) != bounds) {
+    for (const int axis : {0, 1}) {
+      Cut(polygon_, axis, clip.min[axis], 1, scratch_);
+      Cut(scratch_, axis, clip.max[axis], -1, polygon_);
+    }
+  }
+  for (size_t i = 2; i < polygon_.size(); ++i) {
+    for (const Corner& corner : {polygon_[0], polygon_[i - 1], polygon_[i]}) {
+      const Vec2 position = toOutput_ * corner.position;
+      const Vec2 uv = glm::clamp(corner.uv, 0.f, 1.f);
+      vertices_.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+    }
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,50 @@
+#include "engine/draw/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace qm {
+
+Bitmap Bitmap::Load(const std::string& file) { return Take(IMG_Load(file.c_str())); }
+
+Bitmap Bitmap::Take(SDL_Surface* surface) {
+  SDL_Surface* converted = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_BGRA32, 0) : nullptr;
+  SDL_FreeSurface(surface);
+  if (!converted) return {};
+  Bitmap bitmap(converted->w, converted->h);
+  for (int y = 0; y < bitmap.height && bitmap.width > 0; ++y) {
+    const auto* row = static_cast<const char*>(converted->pixels) + static_cast<ptrdiff_t>(y) * converted->pitch;
+    std::memcpy(static_cast<void*>(&bitmap.At(0, y)), row, bitmap.width * sizeof(Pixel));
+  }
+  SDL_FreeSurface(converted);
+  return bitmap;
+}
+
+bool Bitmap::Opaque() const {
+  return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+void Bitmap::Bleed() {
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (At(x, y).a != 0) continue;
+      Pixel strongest = At(x, y);
+      for (const Pixel& other : {Nearest(x - 1, y), Nearest(x + 1, y), Nearest(x, y - 1), Nearest(x, y + 1)}) {
+        if (other.a > strongest.a) strongest = other;
+      }
+      strongest.a = 0;
+      At(x, y) = strongest;
+    }
+  }
+}
+
+Bitmap Bitmap::Padded() const {
+  Bitmap padded(width + 2, height + 2);
+  for (int y = 0; y < padded.height; ++y) {
+    for (int x = 0; x < padded.width; ++x) padded.At(x, y) = Nearest(x - 1, y - 1);
+  }
+  return padded;
+}
+
+}  // namespace qm

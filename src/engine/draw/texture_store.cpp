@@ -1,0 +1,101 @@
+#include "engine/draw/texture_store.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/core/debug.h"
+#include "engine/draw/font.h"
+
+namespace qm {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kLargestPacked = 260;
+constexpr int kShelfStep = 8;
+constexpr size_t kMostPagesKept = 6;
+constexpr int kLargestGlyph = 256;
+
+void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
+  const SDL_Rect place{x, y, bitmap.width, bitmap.height};
+  SDL_UpdateTexture(texture, &place, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+}
+
+Bitmap Decode(Sprite sprite) {
+  Bitmap bitmap = Bitmap::Load(sprite->file);
+  if (bitmap.pixels.empty())
+    Debug::Report(fmt::format("the picture {} cannot be read: {}", sprite->path, SDL_GetError()));
+  return bitmap;
+}
+
+}  // namespace
+
+TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
+  Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
+                  &SDL_DestroyTexture);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+const TextureStore::Region& TextureStore::Find(Sprite sprite) {
+  const int id = sprite->id;
+  const auto [entry, isNew] = pictures_.try_emplace(id);
+  Region& region = entry->second;
+  if (!isNew) return region;
+
+  Bitmap bitmap = Decode(sprite);
+  if (bitmap.pixels.empty()) return region;
+  const bool opaque = bitmap.Opaque();
+  if (!opaque) bitmap.Bleed();
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return region = Pack(bitmap);
+
+  SDL_Texture* texture = large_.emplace(id, MakeTexture(bitmap.width, bitmap.height)).first->second.get();
+  Upload(texture, 0, 0, bitmap);
+  return region = {texture, {0, 1}, {1, -1}, {}, opaque};
+}
+
+const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {
+  const int size = std::clamp(static_cast<int>(std::lround(glyph.size * density)), 1, kLargestGlyph);
+  const int outline = std::min<int>(glyph.outline, glyph.size) * size / std::max<int>(glyph.size, 1);
+  const auto [entry, isNew] = glyphs_.try_emplace(std::uint64_t{glyph.code} << 32 | size << 16 | outline);
+  if (!isNew) return entry->second;
+  const Font::Shape shape = Font::Rasterise(glyph.code, size, static_cast<float>(outline));
+  if (!shape.bitmap.pixels.empty()) entry->second = Pack(shape.bitmap);
+  entry->second.box = shape.box;
+  return entry->second;
+}
+
+TextureStore::Region TextureStore::Pack(const Bitmap& bitmap) {
+  const Bitmap padded = bitmap.Padded();
+  Shelf& shelf = ShelfFor(padded.width, padded.height);
+  const int left = std::exchange(shelf.used, shelf.used + padded.width);
+  Upload(shelf.page, left, shelf.top, padded);
+  const auto side = static_cast<float>(kPageSide);
+  return {shelf.page, Vec2(left + 1, shelf.top + 1 + bitmap.height) / side, Vec2(bitmap.width, -bitmap.height) / side};
+}
+
+TextureStore::Shelf& TextureStore::ShelfFor(int width, int height) {
+  height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  for (Shelf& shelf : shelves_) {
+    if (shelf.height >= height && shelf.height <= height * 4 / 3 && shelf.used + width <= kPageSide) return shelf;
+  }
+  if (pages_.empty() || pageUsed_ + height > kPageSide) {
+    pages_.push_back(MakeTexture(kPageSide, kPageSide));
+    pageUsed_ = 0;
+  }
+  return shelves_.emplace_back(Shelf{pages_.back().get(), std::exchange(pageUsed_, pageUsed_ + height), height});
+}
+
+void TextureStore::Trim(const DrawList& list) {
+  std::erase_if(large_, [&](const auto& entry) {
+    const auto uses = [&](const Quad& quad) { return quad.sprite && quad.sprite->id == entry.first; };
+    return std::ranges::none_of(list.quads, uses) && pictures_.erase(entry.first);
+  });
+  if (pages_.size() <= kMostPagesKept) return;
+  std::erase_if(pictures_, [this](const auto& entry) { return !large_.contains(entry.first); });
+  glyphs_.clear();
+  shelves_.clear();
+  pages_.clear();
+}
+
+}  // namespace qm

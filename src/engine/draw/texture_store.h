@@ -1,0 +1,58 @@
+// The textures of one SDL renderer. Small pictures and glyphs share atlas pages, so that they draw in few batches.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace qm {
+
+class TextureStore {
+ public:
+  struct Region {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    Vec2 uvOrigin{};                 // of the picture's bottom left corner
+    Vec2 uvSpan{};
+    Rect box;  // of a glyph, in font sizes from its pen
+    bool opaque = false;
+  };
+
+  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+  const Region& Find(Sprite sprite);
+  // density is texels to a logical pixel.
+  const Region& Find(Glyph glyph, float density);
+  // Frees the large pictures that the list does not use, and the atlas if it has grown big.
+  void Trim(const DrawList& list);
+
+ private:
+  using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+  struct Shelf {
+    SDL_Texture* page;
+    int top;
+    int height;
+    int used = 0;
+  };
+
+  Texture MakeTexture(int width, int height) const;
+  Region Pack(const Bitmap& bitmap);
+  Shelf& ShelfFor(int width, int height);
+
+  SDL_Renderer* renderer_;
+  std::unordered_map<int, Region> pictures_;  // by id
+  std::unordered_map<std::uint64_t, Region> glyphs_;
+  std::unordered_map<int, Texture> large_;
+  std::vector<Texture> pages_;
+  std::vector<Shelf> shelves_;
+  int pageUsed_ = 0;  // height of the last page that shelves have taken
+};
+
+}  // namespace qm

@@ -1,0 +1,140 @@
+#include "engine/run/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <optional>
+
+#include "engine/draw/batcher.h"
+#include "engine/run/game.h"
+
+namespace qm {
+namespace {
+
+constexpr SDL_Color kSurround{26, 22, 64, 255};
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class Video {
+ public:
+  explicit Video(Display::Kind kind) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == Display::Kind::Offscreen ? "1" : "0");
+    if (kind == Display::Kind::Offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+      // Left to itself, SDL falls back to drawing where nobody can see it.
+      if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("there is no display to open a window on (DISPLAY is not set)");
+      }
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+// The design shape, as tall as leaves room for a title bar.
+Vec2 SizeForDesktop() {
+  constexpr float kShareOfHeight = 0.9f;
+  SDL_Rect usable{0, 0, 0, static_cast<int>(kDesignScreen.y)};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float steps = std::floor(std::min(static_cast<float>(usable.h) * kShareOfHeight, kDesignScreen.y) / 16);
+  return Vec2(9, 16) * steps;
+}
+
+}  // namespace
+
+class Display::Device {
+ public:
+  Device(Kind kind, Vec2 size, const std::string& title) : kind(kind), video(kind) {
+    if (size == Vec2()) size = SizeForDesktop();
+    const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
+    for (const Uint32 backing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+      if (window) break;
+      window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    static_cast<int>(size.x), static_cast<int>(size.y), flags | backing));
+    }
+    if (!window) Fail("cannot open a window");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, kind == Kind::Window ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) Fail("cannot draw");
+    batcher.emplace(renderer.get());
+  }
+
+  Vec2 OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {width, height};
+  }
+
+  // Centres the logical screen in an area whose y runs down.
+  static Affine Fit(Vec2 area) {
+    const Vec2 screen = Env().screen;
+    const float scale = std::min(area.x / screen.x, area.y / screen.y);
+    return Affine::Of((area + Vec2(-screen.x, screen.y) * scale) / 2.f, 0, {scale, -scale});
+  }
+
+  Kind kind;
+  Video video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window{nullptr, &SDL_DestroyWindow};
+  std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{nullptr, &SDL_DestroyRenderer};
+  std::optional<Batcher> batcher;
+  DrawList list;
+  int releasesSeen = 0;
+  int drawCalls = 0;
+};
+
+Display::Display(Kind kind, Vec2 size, const std::string& title)
+    : device_(std::make_unique<Device>(kind, size, title)) {}
+
+Display::~Display() = default;
+
+void Display::Draw(const Game& game) {
+  Device& device = *device_;
+  game.Draw(device.list);
+  if (std::exchange(device.releasesSeen, Resources::ReleaseRequests()) != Resources::ReleaseRequests()) {
+    device.batcher->Trim(device.list);
+  }
+  SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+  SDL_RenderClear(device.renderer.get());
+  device.drawCalls = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
+}
+
+void Display::Present() {
+  if (device_->kind == Kind::Window) return SDL_RenderPresent(device_->renderer.get());
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(device_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Display::Save(const std::string& file) {
+  const glm::ivec2 size = device_->OutputSize();
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
+  if (!surface ||
+      SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) !=
+          0 ||
+      IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    Fail("cannot write " + file);
+  }
+}
+
+SDL_Window* Display::Window() const { return device_->window.get(); }
+
+Vec2 Display::WindowToScreen(Vec2 windowPoint) const { return Device::Fit(WindowSize()).Inverse() * windowPoint; }
+
+Vec2 Display::WindowSize() const {
+  glm::ivec2 size{};
+  SDL_GetWindowSize(Window(), &size.x, &size.y);
+  return size;
+}
+
+int Display::DrawCalls() const { return device_->drawCalls; }
+
+}  // namespace qm

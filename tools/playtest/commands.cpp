@@ -1,0 +1,28 @@
+#include <limits>
+#include <ostream>
+
+#include "playtest/script.h"
+
+namespace qm {
+
+ScriptCommands MakeScriptCommands() {
+  constexpr size_t kAny = std::numeric_limits<size_t>::max();
+  ScriptCommands commands;
+  const auto add = [&](const std::string& name, size_t fewest, size_t most, auto run) {
+    commands[name] = {fewest, most, [run](GameDriver& game, const Arguments& args, std::ostream&) { run(game, args); }};
+  };
+
+  add("wait", 1, 1, [](GameDriver& game, const Arguments& args) { game.Wait(static_cast<float>(args.Number(0))); });
+  add("until scene", 1, 1, [](GameDriver& game, const Arguments& args) { game.WaitForScene(args.Word(0)); });
+  add("tap", 1, 2, [](GameDriver& game, const Arguments& args) {
+    args.Count() == 1 ? game.Tap(args.Word(0)) : game.Tap(args.Point(0));
+  });
+  add("drag", 4, 4, [](GameDriver& game, const Arguments& args) { game.Drag(args.Point(0), args.Point(2)); });
+  add("back", 0, 0, [](GameDriver& game, const Arguments&) { game.Back(); });
+  add("type", 1, kAny, [](GameDriver& game, const Arguments& args) { game.Type(args.Rest()); });
+  add("clock", 1, 1, [](GameDriver& game, const Arguments& args) { game.MoveClock(args.Number(0)); });
+  add("shot", 1, 1, [](GameDriver& game, const Arguments& args) { game.Screenshot(args.Word(0)); });
+  return commands;
+}
+
+}  // namespace qm

@@ -1,0 +1,76 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/time.h"
+#include "engine/run/window_loop.h"
+#include "playtest/script.h"
+
+namespace qm {
+namespace {
+
+double ParseMoment(const std::string& text) {
+  DateTime moment;
+  char rest = 0;
+  const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &moment.year, &moment.month, &moment.day,
+                                 &moment.hour, &moment.minute, &moment.second, &rest);
+  const auto seconds = static_cast<double>(moment.ToSeconds());
+  const DateTime back = DateTime::FromSeconds(seconds);
+  if (fields != 6 || back.month != moment.month || back.day != moment.day || back.minute != moment.minute) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a moment like 2026-05-07T12:00:00", text));
+  }
+  return seconds;
+}
+
+void AddRunOptions(CLI::App& app, RunOptions& options) {
+  using Text = std::string;
+  app.add_option("--seed", options.seed, "The seed of all random numbers")->type_name("N");
+  app.add_option("--data-dir", options.dataFolder, "The data folder (default: an empty temporary one)")
+      ->type_name("DIR");
+  app.add_option("--resources", options.resourceFolders, "A folder to lay over the packaged resources")
+      ->check(CLI::ExistingDirectory)
+      ->allow_extra_args(false);
+  app.add_option_function<Text>(
+         "--now", [&](const Text& text) { options.now = ParseMoment(text); }, "The wall clock at the start")
+      ->type_name("2026-05-07T12:00:00");
+  app.add_option_function<Text>(
+         "--size", [&](const Text& text) { options.size = ParseSize(text); }, "The window's size")
+      ->type_name("WxH");
+  app.add_flag("--dev", options.dev, "Run in the developing mode");
+}
+
+void PlayScript(const RunOptions& options, const std::string& path) {
+  std::ifstream file(path);
+  if (path != "-" && !file) throw std::invalid_argument("cannot read " + path);
+  GameDriver driver(options);
+  RunScript(driver, path == "-" ? std::cin : file, std::cout);
+}
+
+}  // namespace
+}  // namespace qm
+
+int main(int argc, char** argv) try {
+  using namespace qm;
+
+  CLI::App app("Plays Quillmere without a display, through the same input as a player", "playtest");
+  app.require_subcommand(1)->fallthrough();
+  RunOptions options;
+  AddRunOptions(app, options);
+
+  std::string script;
+  CLI::App* command = app.add_subcommand("script", "Run a script");
+  command->add_option("FILE", script, "One command a line; - is standard input")->required();
+  command->callback([&] { PlayScript(options, script); });
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& success) {
+    return app.exit(success);
+  }
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  fmt::print(stderr, "playtest: {}\n", error.what());
+  return EXIT_FAILURE;
+}
