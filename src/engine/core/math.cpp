@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <glm/gtc/noise.hpp>
+#include <glm/trigonometric.hpp>
 
 namespace qm {
 

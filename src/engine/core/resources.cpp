@@ -139,7 +139,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   std::set<std::string> paths;
   for (const std::string& root : Env().resourceFolders) {
     std::error_code missing;
-    for (const fs::path file : fs::recursive_directory_iterator(fs::path(root) / folder, missing)) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(root) / folder, missing)) {
+      const fs::path& file = entry.path();
       if (file.extension() == ".json") paths.insert(file.lexically_relative(root).replace_extension().string());
     }
   }
