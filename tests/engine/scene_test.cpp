@@ -1,0 +1,216 @@
+#include "engine/core/statics.h"
+#include "engine/core/time.h"
+#include "engine/draw/camera.h"
+#include "engine/engine_fixture.h"
+#include "engine/motion/tween.h"
+#include "engine/ui/text.h"
+
+namespace qm {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+using Diary = std::vector<std::string>;
+
+class Actor : public Component, public Published<Actor> {
+ public:
+  explicit Actor(Diary& diary) : diary_(diary) {}
+
+  // Notes "a", does the deed, and notes "b" and, a frame later, "c".
+  Routine Do(std::function<void()> deed) {
+    diary_.emplace_back("a");
+    deed();
+    diary_.emplace_back("b");
+    co_await NextFrame();
+    diary_.emplace_back("c");
+  }
+
+  Routine Story(const bool* go) {
+    co_await Seconds(0.5f);
+    diary_.emplace_back("waited");
+    co_await Until([&] { return *go; });
+    co_await Do([] {});
+    co_await EndOfFrame();
+    diary_.emplace_back("end");
+  }
+
+  Routine Stumble() {
+    co_await Do([] { throw std::runtime_error("stumbled"); });
+    diary_.emplace_back("never");
+  }
+
+ private:
+  void Awake() override { Publish(this); }
+  bool OnMessage(std::string_view method, const std::string& text) override {
+    diary_.push_back(std::string(method) + text);
+    return true;
+  }
+
+  Diary& diary_;
+};
+
+class SceneTest : public testing::Test {
+ protected:
+  Ref<Actor> MakeActor() { return SceneObject::Create("Actor")->Add<Actor>(diary); }
+
+  Diary diary;
+  Driver game{SampleOptions(), {}};
+};
+
+TEST_F(SceneTest, RoutineWaitsInTurn) {
+  bool go = false;
+  const Ref<Actor> actor = MakeActor();
+  const RoutineHandle story = actor->StartRoutine(actor->Story(&go));
+  game.Step(29);
+  EXPECT_THAT(diary, IsEmpty());
+  game.Step();
+  EXPECT_THAT(diary, ElementsAre("waited"));
+  game.Step(10);
+  go = true;
+  game.Step();
+  EXPECT_THAT(diary, ElementsAre("waited", "a", "b"));
+  game.Step();
+  EXPECT_THAT(diary, ElementsAre("waited", "a", "b", "c", "end"));
+  EXPECT_FALSE(story.Running());
+}
+
+TEST_F(SceneTest, RoutineMayEndItself) {
+  const std::function<void(Actor&)> endings[] = {
+      [](Actor& actor) { actor.Object().Destroy(); },
+      [](Actor& actor) { actor.Object().EndLife(); },
+      [](Actor& actor) { actor.StopAllRoutines(); },
+      [](Actor&) { Scenes::Load("Sample"); },
+      [](Actor& actor) {
+        actor.Object().SetActive(false);
+        actor.Object().SetActive(true);
+      },
+  };
+  for (const auto& ending : endings) {
+    diary.clear();
+    const Ref<Actor> actor = MakeActor();
+    After(actor, 0, [&] { actor->StartRoutine(actor->Do([&] { ending(*actor); })); });
+    game.Step(3);
+    EXPECT_THAT(diary, ElementsAre("a", "b"));
+  }
+}
+
+TEST_F(SceneTest, RoutineEndsWithTheObjectItBelongsToEvenOnAnotherRunner) {
+  const bool go = true;
+  const Ref<Actor> author = MakeActor();
+  MakeActor()->StartRoutine(author->Story(&go));
+  author->Object().Destroy();
+  game.Wait(1);
+  EXPECT_THAT(diary, IsEmpty());
+}
+
+TEST_F(SceneTest, ExceptionIsCountedAndTheFrameGoesOn) {
+  const Ref<Actor> actor = MakeActor();
+  const std::string error = game.CatchError([&] {
+    After(actor, 0, [&] { actor->StartRoutine(actor->Stumble()); });
+    After(actor, 0, [] { Ref<Actor>()->Object(); });
+    After(actor, 0, [&] { diary.emplace_back("next"); });
+    game.Step();
+  });
+  EXPECT_EQ(error, "stumbled");
+  EXPECT_THAT(diary, ElementsAre("a", "next"));
+}
+
+TEST_F(SceneTest, HandlesEndWithTheirTargets) {
+  const Ref<Actor> actor = MakeActor();
+  const Lease<Actor> lease = actor;
+  actor->Object().DestroyAfter(0.1f);
+  actor->Object().EndLife();
+  game.Wait(1);
+  EXPECT_FALSE(lease);
+  ASSERT_TRUE(actor) << "the delayed destruction belonged to the last life";
+
+  actor->Object().Destroy();
+  EXPECT_TRUE(actor);
+  game.Step();
+  EXPECT_THAT([&] { actor->Object(); }, ThrowsMessage<std::logic_error>(HasSubstr("Actor")));
+}
+
+TEST_F(SceneTest, OnlyPersistentObjectsSurviveASwitchAndNothingARestart) {
+  const bool go = false;
+  const Ref<Actor> passing = MakeActor();
+  const Ref<Actor> kept = MakeActor();
+  kept->Object().KeepAcrossScenes();
+  kept->StartRoutine(kept->Story(&go));
+  ScaleTo(kept, 2, 5);
+  EXPECT_THROW(Scenes::Load("Nowhere"), ResourceError);
+  Scenes::Load("Sample");
+  game.Step();
+  Scenes::PostMessage("Actor", "hello", "!");
+  game.Step();
+  EXPECT_FALSE(passing);
+  EXPECT_THAT(diary, ElementsAre("hello!"));
+
+  game.Restart();
+  EXPECT_FALSE(Actor::Instance());
+  EXPECT_EQ(Time::Frame(), 0);
+  game.Wait(1);
+  EXPECT_THAT(diary, ElementsAre("hello!"));
+}
+
+TEST_F(SceneTest, CanvasAndWorldShareOneSpace) {
+  Scenes::Load("Sample");
+  game.Step();
+  Camera::Main()->SetHalfHeight(8);
+  Camera::Main()->Object().SetLocalPosition({1, 0});
+  const Ref<SceneObject> rig = Scenes::Find("Rig");
+  const Ref<SceneObject> title = Scenes::Find("Panel/Title");
+  EXPECT_LT(Distance(Camera::WorldToScreen(title->WorldPosition()), {360, 1160}), 0.01f);
+  MoveTo(rig, title->WorldPosition(), 0.1f);
+  game.Wait(0.2f);
+  EXPECT_LT(Distance(rig->LocalPosition(), {1, 6.5f}), 0.001f);
+}
+
+using TemplateTest = EngineTest;
+
+TEST_F(TemplateTest, IncludesOverridesAndClones) {
+  Provide("Wide", R"({"include": "Sample/Row", "size": [600, 100], "Button": null,
+                      "override": {"Label": {"Text": {"text": "宽"}, "children": [{"name": "Dot"}]}}})");
+  const Ref<SceneObject> wide = Instantiate("Wide");
+  wide->SetScale(2);
+  for (const Ref<SceneObject>& object : {wide, Clone(*wide, nullptr)}) {
+    EXPECT_EQ(object->Name(), "Wide");
+    EXPECT_EQ(object->Scale(), Vec2(2));
+    EXPECT_EQ(object->Child("Plate")->Size(), Vec2(592, 92));
+    EXPECT_EQ(object->Child<Text>("Label")->GetText(), "宽");
+    EXPECT_NE(object->Child<Text>("Label")->GetColor(), kWhite);
+    EXPECT_TRUE(object->Find("Label/Dot"));
+    EXPECT_FALSE(object->TryGet<HitArea>());
+  }
+  EXPECT_THAT([&] { wide->Child("Gone"); }, ThrowsMessage<ResourceError>(HasSubstr("template Wide")));
+}
+
+TEST_F(TemplateTest, FaultsNameTheResourceAndThePlaceAndLeaveNothing) {
+  Provide("Loose.rig", R"({"bones": [], "animations": {"go": {"duration": 1, "bones": {"leg": {}}}}})");
+  const std::pair<std::string, std::string> faults[] = {
+      {"{\n\"pos\": [1,", "line 2"},
+      {"[]", "must be an object"},
+      {R"({"children": [{"name": "Kid", "pos": "up"}]})", "> Kid: \"pos\""},
+      {R"({"children": [{"name": "Kid", "Image": {"picture": "Sample/none"}}]})", "Sample/none"},
+      {R"({"Text": {"colour": "#FFFFFF"}})", "\"colour\" is not known"},
+      {R"({"Sprite": {}})", "not a registered component"},
+      {R"({"include": "Sample/Row", "override": {"Lable": {}}})", "Lable"},
+      {R"({"include": "Bad7"})", "includes itself"},
+      {R"({"ParticleSystem": {"rate": 1e9}})", "impossible"},
+      {std::string(100000, '['), "too deeply"},
+  };
+  int number = 0;
+  for (const auto& [json, hint] : faults) {
+    const std::string name = "Bad" + std::to_string(number++);
+    Provide(name, json);
+    EXPECT_THAT([&] { Instantiate(name); }, ThrowsMessage<ResourceError>(AllOf(HasSubstr(name), HasSubstr(hint))));
+  }
+  Provide("Rigged", R"({"Skeleton": {"rig": "Loose"}})");
+  EXPECT_THAT([] { Instantiate("Rigged"); }, ThrowsMessage<ResourceError>(HasSubstr("Loose: animation go: \"leg\"")));
+  EXPECT_THAT(Scenes::Roots(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qm
