@@ -35,6 +35,7 @@ void Skeleton::SetRig(std::string_view path) {
   rig_ = &Rig::Load(path);
   current_ = opening_ = leaving_ = nullptr;
   Begin(nullptr, false);
+  playedFor_ = {};  // a fresh rig has had nothing asked of it, so its opening animation may play
 }
 
 const RigAnimation& Skeleton::Animation(std::string_view name) const {
