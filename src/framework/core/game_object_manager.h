@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,16 @@ class PoolObject : public Component {
   virtual void OnRecycle() {}
   virtual void OnObjectDestroy() {}
 
+  // The root as its template has it.
+  struct Pose {
+    Vec2 position{};
+    Vec2 scale{};
+    float rotation = 0;
+    float alpha = 1;
+    std::optional<int> order;
+  };
+
+  Pose pose_;
   bool parked_ = false;
 };
 
@@ -60,7 +71,7 @@ class GameObjectManager {
 
  private:
   static Ref<PoolObject> Create(std::string_view path, const Ref<SceneObject>& parent, bool anyTemplate);
-  static Ref<PoolObject> Fetch(std::string_view path, const Ref<SceneObject>& parent, bool anyTemplate);
+  static Ref<PoolObject> Fetch(std::string_view path, const Ref<SceneObject>& parent, bool asEffect);
 };
 
 }  // namespace qm

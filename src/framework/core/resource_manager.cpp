@@ -1,0 +1,32 @@
+#include "framework/core/resource_manager.h"
+
+#include "framework/core/file_tools.h"
+
+namespace qm {
+
+template <>
+Sprite ResourceManager::Load<Sprite>(std::string_view path) {
+  return Resources::LoadSprite(path);
+}
+
+template <>
+Template ResourceManager::Load<Template>(std::string_view path) {
+  return FindTemplate(path);
+}
+
+template <>
+const Clip* ResourceManager::Load<const Clip*>(std::string_view path) {
+  return Resources::LoadClip(path);
+}
+
+std::string ResourceManager::ReadTextFile(std::string_view textName) {
+  std::optional<std::string> text = Resources::FindText(textName);
+  if (!text) throw ResourceError("ReadTextFile not find " + std::string(textName));
+  return std::move(*text);
+}
+
+void ResourceManager::LoadAsync(std::string path, LoadCallBack callBack) {
+  ResourceIOTool::ResourceLoadAsync(std::move(path), std::move(callBack));
+}
+
+}  // namespace qm
