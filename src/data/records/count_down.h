@@ -1,0 +1,57 @@
+// Countdowns: named, repeating periods of wall-clock time, which run on while the game is closed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/statics.h"
+#include "engine/scene/component.h"
+
+namespace qm {
+
+// "62:05" and "01:02:05".
+std::string FormatMS(std::int64_t seconds);
+std::string FormatHMS(std::int64_t seconds);
+
+// One whose length is not positive is over, with no periods elapsed and no time left.
+class CountDown {
+ public:
+  CountDown(std::string name, std::int64_t startTime, int coolDownTime);
+
+  bool IsTimeUp() const;         // the first period is over
+  int GetCoolDownCount() const;  // whole periods elapsed
+  int GetCurrentTime() const;    // seconds left in the period now running
+  std::string GetCurrentTimeMS() const { return FormatMS(GetCurrentTime()); }
+  std::string GetCurrentTimeHMS() const { return FormatHMS(GetCurrentTime()); }
+
+  // Stores a new start: now, or without clearTime the start of the period now running.
+  void RestarCurrentTime(bool clearTime);
+
+  std::string Name;
+  std::int64_t StartTime;  // seconds since 1970, UTC
+  int CoolDownTime;        // the seconds of one period
+};
+
+// Lives on the app root.
+class CountDownTimerManager final : public Component, public Published<CountDownTimerManager> {
+ public:
+  // Null when there is no such countdown.
+  std::shared_ptr<CountDown> GetCountDownTimer(const std::string& name);
+  // Starts one of that length when there is none, or when the stored length is unusable.
+  std::shared_ptr<CountDown> GetOrAddCountDownTimer(const std::string& name, int coolDownTime);
+  // Stores a countdown that starts now. One that has already been read stays as it was until it is reset.
+  void AddCountDownTimer(const std::string& name, int coolDownTime);
+  // Restarts it from now, with a new length unless that is 0.
+  void ResetCountDownTimer(const std::string& name, int coolDownTime);
+  // Forgets the ones that have been read; they keep running.
+  void ClearAllCountDown() { countDownList_.clear(); }
+
+ private:
+  void Awake() override { Publish(this); }
+
+  std::map<std::string, std::shared_ptr<CountDown>> countDownList_;
+};
+
+}  // namespace qm

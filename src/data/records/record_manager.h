@@ -1,0 +1,37 @@
+// Everything the game remembers. A record is a named set of cells, kept in "Record/<name>.json" in the data folder.
+//
+// Reads come from memory and never write. A save replaces the whole file at once, so a kill leaves the old record or
+// the new one. Nothing here throws: a save that fails is reported and its values wait for the next save, a damaged file
+// is put aside and reads as empty, and a damaged cell reads as the caller's default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/records/record_table.h"
+
+namespace qm::RecordManager {
+
+// Good until the next save or cleaning.
+const RecordTable& GetData(std::string_view record);
+void SaveData(std::string_view record, RecordTable table);
+
+bool GetBoolRecord(std::string_view record, std::string_view key, bool defaultValue);
+int GetIntRecord(std::string_view record, std::string_view key, int defaultValue);
+std::int64_t GetLongRecord(std::string_view record, std::string_view key, std::int64_t defaultValue);
+float GetFloatRecord(std::string_view record, std::string_view key, float defaultValue);
+std::string GetStringRecord(std::string_view record, std::string_view key, std::string defaultValue);
+Vec2 GetVector2Record(std::string_view record, std::string_view key, Vec2 defaultValue);
+Vec3 GetVector3Record(std::string_view record, std::string_view key, Vec3 defaultValue);
+Color GetColorRecord(std::string_view record, std::string_view key, Color defaultValue);
+
+// The value is a bool, int, std::int64_t, float, text, vector or colour.
+void SaveRecord(std::string_view record, std::string_view key, SingleField value);
+
+void CleanRecord(std::string_view record);
+void CleanAllRecord();
+// Forgets what can be read again; values that are still waiting to be written stay.
+void CleanCache();
+
+}  // namespace qm::RecordManager
