@@ -1,4 +1,5 @@
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "playtest/script.h"
@@ -14,6 +15,8 @@ ScriptCommands MakeScriptCommands() {
 
   add("wait", 1, 1, [](GameDriver& game, const Arguments& args) { game.Wait(static_cast<float>(args.Number(0))); });
   add("until scene", 1, 1, [](GameDriver& game, const Arguments& args) { game.WaitForScene(args.Word(0)); });
+  add("until window", 1, 1, [](GameDriver& game, const Arguments& args) { game.WaitForWindow(args.Word(0)); });
+  add("open", 1, 1, [](GameDriver& game, const Arguments& args) { game.Open(args.Word(0)); });
   add("tap", 1, 2, [](GameDriver& game, const Arguments& args) {
     args.Count() == 1 ? game.Tap(args.Word(0)) : game.Tap(args.Point(0));
   });
@@ -22,6 +25,8 @@ ScriptCommands MakeScriptCommands() {
   add("type", 1, kAny, [](GameDriver& game, const Arguments& args) { game.Type(args.Rest()); });
   add("clock", 1, 1, [](GameDriver& game, const Arguments& args) { game.MoveClock(args.Number(0)); });
   add("shot", 1, 1, [](GameDriver& game, const Arguments& args) { game.Screenshot(args.Word(0)); });
+  commands["state"] = {0, 0,
+                       [](GameDriver& game, const Arguments&, std::ostream& out) { out << game.State() << '\n'; }};
   return commands;
 }
 

@@ -1,13 +1,33 @@
 // A driver of the real game, started from boot on the desktop host.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <vector>
+
 #include "playtest/driver.h"
 
 namespace qm {
 
+class UIWindowBase;
+
 class GameDriver : public Driver {
  public:
   explicit GameDriver(const RunOptions& options = {});
+
+  // Keeps the game on its splash screen, with every service running.
+  void HoldBoot();
+  // Also waits until the transition overlay has gone and the scene takes input.
+  void WaitForScene(std::string_view name);
+
+  // Opens a window by name. One opened over the splash screen keeps that from moving on.
+  Ref<UIWindowBase> Open(std::string_view window);
+  void WaitForWindow(std::string_view name);
+  // The names of the open windows, topmost last.
+  std::vector<std::string> Windows() const;
+
+  // What the script command "state" prints: the scene and the windows.
+  nlohmann::ordered_json State() const;
 };
 
 }  // namespace qm

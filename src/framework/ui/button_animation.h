@@ -46,6 +46,7 @@ class ButtonAnimation : public Button {
 
   void ReceviceButtonScale();
   Tween ScaleBy(float factor, float seconds);
+  bool IsPressed() const { return isPointDown_ || springBack_.Running(); }
   void LetGo();
   void CancelPress();
 
@@ -54,11 +55,12 @@ class ButtonAnimation : public Button {
   Ref<Image> glow_;
   Ref<Skeleton> animation_;
   std::optional<EventHandle> pulseHandle_;
-  Vec2 restScale_{1, 1};  // the template's
+  Tween springBack_;
+  Vec2 restScale_{1, 1};  // these two are the template's
+  float restRotation_ = 0;
   float upBtnTime_ = 0.1f;
-  bool isCallBack_ = false;        // this press may still click
-  bool isPointDown_ = false;       // held
-  bool isPointDownCheck_ = false;  // held, or springing back
+  bool isCallBack_ = false;  // this press may still click
+  bool isPointDown_ = false;
 };
 
 }  // namespace qm

@@ -1,0 +1,98 @@
+#include "framework/flow/transition_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "framework/core/resource_manager.h"
+#include "framework/flow/game_entry.h"
+
+namespace qm {
+
+namespace {
+
+constexpr int kLoadingPictures = 6;
+constexpr float kHoldTime = 0.1f;
+constexpr float kPictureLag = 0.15f;  // how much less opaque than the cover the picture is
+
+}  // namespace
+
+void TransitionManager::Configure(const Props& props) {
+  props.Read("duration", duration_);
+  props.Read("color", color_);
+  curve_.Read(props, "curve");
+}
+
+void TransitionManager::Awake() {
+  isDontDestroy = true;
+  SceneSingleton::Awake();
+  cover_ = Child<Image>("Transition Image");
+  picture_ = Child<Image>("Transition Image Logo");
+  cover_->Object().SetActive(false);
+}
+
+void TransitionManager::LoadSceneIn(std::string_view sceneName, Sprite cover) {
+  if (IsTransition()) return;
+  const int number = Random::Looks().Range(1, kLoadingPictures + 1);
+  cover_->SetSprite(cover);
+  picture_->SetSprite(ResourceManager::Load<Sprite>(fmt::format("LoadingScene/loading_img_{}", number)));
+  if (picture_->GetSprite()) picture_->SetNativeSize();
+  StartRoutine(FadeIn(std::string(sceneName)));
+}
+
+void TransitionManager::LoadSceneOut(std::string_view sceneName) {
+  if (stage_ == Stage::FadingIn || stage_ == Stage::FadingOut) return;
+  StartRoutine(FadeOut(kHoldTime));
+  Scenes::Load(sceneName);
+}
+
+void TransitionManager::InScene(Sprite cover) {
+  if (IsTransition()) return;
+  cover_->SetSprite(cover);
+  StartRoutine(FadeOut(0));
+}
+
+Routine TransitionManager::FadeIn(std::string sceneName) {
+  stage_ = Stage::FadingIn;
+  co_await Fade(curve_);
+  if (GameEntry::Hooks().exitBoard) Guarded(GameEntry::Hooks().exitBoard);
+  Guarded([&] { Scenes::Load(sceneName); });
+  stage_ = Stage::Covered;
+
+  // The loading scene takes over as it starts. Any other scene must not stay covered.
+  co_await NextFrame();
+  if (stage_ == Stage::Covered) co_await FadeOut(kHoldTime);
+}
+
+Routine TransitionManager::FadeOut(float delay) {
+  stage_ = Stage::FadingOut;
+  SceneTransitionDirection(1);
+  if (delay > 0) co_await Seconds(delay);
+  co_await Fade(FlipCurve(curve_));
+  cover_->Object().SetActive(false);
+  stage_ = Stage::Idle;
+}
+
+Routine TransitionManager::Fade(Curve curve) {
+  const double start = Time::Now();
+  while (!Time::Reached(start + duration_)) {
+    SceneTransitionDirection(curve.Evaluate(static_cast<float>(Time::Now() - start) / duration_));
+    co_await NextFrame();
+  }
+}
+
+void TransitionManager::SceneTransitionDirection(float opacity) {
+  cover_->Object().SetActive(true);
+  cover_->SetColor(color_.WithAlpha(opacity));
+  picture_->SetColor(color_.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
+}
+
+Curve TransitionManager::FlipCurve(const Curve& curve) {
+  Curve flipped;
+  for (auto key = curve.keys.rbegin(); key != curve.keys.rend(); ++key) {
+    flipped.keys.push_back({1 - key->time, key->value, -key->outTangent, -key->inTangent});
+  }
+  return flipped;
+}
+
+}  // namespace qm

@@ -1,0 +1,48 @@
+// The overlay that hides a routed scene change: it fades in, stays up through the loading scene, and fades out over
+// the new one. Until it is gone it takes every touch, and further requests are dropped.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/motion/ease.h"
+#include "engine/ui/image.h"
+#include "framework/core/singleton.h"
+
+namespace qm {
+
+// Template fields: "duration" (of one fade), "color" and "curve" (from progress to opacity).
+class TransitionManager : public SceneSingleton<TransitionManager> {
+ public:
+  bool IsTransition() const { return stage_ != Stage::Idle; }
+
+  // Fades in with that picture as the cover, runs the board's exit step and loads the scene.
+  void LoadSceneIn(std::string_view sceneName, Sprite cover);
+  // Loads the scene under the cover, and fades out.
+  void LoadSceneOut(std::string_view sceneName);
+  // Covers the screen at once, and fades out.
+  void InScene(Sprite cover);
+
+  // The curve run backwards: a fade in becomes its fade out.
+  static Curve FlipCurve(const Curve& curve);
+
+ private:
+  enum class Stage { Idle, FadingIn, Covered, FadingOut };
+
+  void Configure(const Props& props) override;
+  void Awake() override;
+
+  Routine FadeIn(std::string sceneName);
+  Routine FadeOut(float delay);
+  Routine Fade(Curve curve);
+  void SceneTransitionDirection(float opacity);
+
+  Ref<Image> cover_;
+  Ref<Image> picture_;
+  Stage stage_ = Stage::Idle;
+  float duration_ = 0.03f;
+  Color color_ = kWhite;
+  Curve curve_ = Curve::Linear(0, 0, 1, 1);
+};
+
+}  // namespace qm
