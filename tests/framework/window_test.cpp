@@ -1,0 +1,187 @@
+#include "engine/draw/camera.h"
+#include "engine/scene/scenes.h"
+#include "framework/flow/game_entry.h"
+#include "framework/framework_game.h"
+#include "framework/ui/button_animation.h"
+#include "framework/ui/game_top_tip.h"
+#include "framework/ui/ui_input.h"
+
+namespace qm {
+namespace {
+
+using Status = UIWindowBase::WindowStatus;
+
+Vec2 PointOf(ObjectArg object) { return Camera::WorldToScreen(object->WorldPosition()); }
+
+TEST(Windows, StackPauseResumeAndAreReused) {
+  FrameworkGame game;
+  const Ref<UIWindowBase> first = UIManager::OpenUIWindow("First");
+  EXPECT_FALSE(UIManager::OpenUIWindow("First", [](UIWindowBase&) { Journal::Note("refused"); }));
+  UIManager::OpenUIAsync("Second", [](UIWindowBase&) { Journal::Note("callback"); });
+  EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+  game.Step(2);
+  const Ref<UIWindowBase> second = UIManager::GetLastUI();
+  EXPECT_EQ(first->Status(), Status::Pause);
+  EXPECT_FALSE(first->Object().ActiveSelf());
+  EXPECT_THAT(Journal::Take(), ElementsAre("First open", "First show", "Second open", "Second show", "callback"));
+
+  game.Tap("BtnClose");
+  EXPECT_THAT(Journal::Take(), ElementsAre("Second close", "First show"));
+  EXPECT_EQ(first->Status(), Status::Open);
+  EXPECT_EQ(UIManager::OpenUIWindow("Second"), second);
+  Journal::Take();
+  game.Tap("BtnBuy");
+  EXPECT_THAT(Journal::Take(), ElementsAre("buy"));
+
+  UIManager::CloseUIWindow(*second, /*isPlayAnim=*/false);
+  EXPECT_FALSE(UIManager::IsHasUIShowing()) << "nothing is resumed";
+  EXPECT_THROW(UIManager::CloseUIWindow(*second), std::logic_error);
+}
+
+TEST(Windows, EachLayerHasItsOwnStack) {
+  FrameworkGame game;
+  const Ref<UIWindowBase> alert = UIManager::OpenUIWindow("Alert");
+  const Ref<UIWindowBase> steady = UIManager::OpenUIWindow("Steady");
+  UIManager::OpenUIWindow("UIMaskWindow");
+  const Ref<UIWindowBase> again = UIManager::OpenUIWindow("Steady");
+  EXPECT_EQ(again->UIEventKey(), "Steady1");
+  EXPECT_TRUE(steady->Object().ActiveSelf());
+  EXPECT_EQ(UIManager::OpenWindows().back(), alert);
+  game.Tap("BtnClose");
+  EXPECT_FALSE(alert->IsOpen());
+  UIManager::CloseLastUI();
+  EXPECT_FALSE(game.CanTap("BtnBuy")) << "the mask is on top";
+  UIManager::CloseAllUI();
+  EXPECT_EQ(UIManager::GetNormalUICount(), 0);
+}
+
+TEST(Windows, OneThatIsClosingTakesNeitherClicksNorTheBackKey) {
+  FrameworkGame game;
+  const Ref<SlowWindow> window = UIManager::OpenUIWindow<SlowWindow>();
+  game.Wait(1.5f);
+  Journal::Take();
+  const Vec2 buy = PointOf(window->Child("BtnBuy"));
+  game.GetGame().PressPointer(buy);
+  game.GetGame().ReleasePointer(buy);
+  game.Step(2);  // clicked, and still springing back
+  UIManager::CloseLastUI();
+  game.Step(10);
+  game.Tap(buy);
+  UIManager::CloseLastUI();
+  EXPECT_EQ(UIManager::GetNormalUICount(), 1);
+  game.Wait(1);
+  EXPECT_THAT(Journal::Take(), ElementsAre("asked to close", "SlowWindow close"));
+}
+
+TEST(Windows, OneThatWasCoveredOnItsWayInComesBack) {
+  FrameworkGame game;
+  const Ref<SlowWindow> window = UIManager::OpenUIWindow<SlowWindow>();
+  UIManager::OpenUIWindow("First");
+  game.Wait(1.5f);
+  game.Tap("BtnClose");
+  EXPECT_TRUE(window->Object().ActiveSelf());
+}
+
+TEST(Windows, SlideTheirChildrenAndDropTheirListenersOnClosing) {
+  FrameworkGame game;
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
+  window->AddEventListener(GameEventEnum::GoldChange, Journal::Noting("gold"));
+  window->AddOnClickListener(
+      "BtnBuy", [](const InputUIEvent& event) { Journal::Note(event.EventKey()); }, "1");
+  window->MoveOutByRigth("Root", 0.2f);
+  game.Wait(0.5f);
+  EXPECT_FALSE(window->Object().ActiveSelf());
+  window->Show();
+  window->MoveInByLeft("Root", 0.2f);
+  EXPECT_EQ(window->Child("Root")->AnchoredPosition(), Vec2(-1000, 0));
+  game.Wait(0.6f);
+  EXPECT_EQ(window->Child("Root")->AnchoredPosition(), Vec2(0));
+
+  const auto poke = [&] {
+    Journal::Take();
+    GlobalEvent::DispatchEvent(GameEventEnum::GoldChange);
+    game.Tap("BtnBuy");
+    return Journal::Take();
+  };
+  EXPECT_THAT(poke(), ElementsAre("gold", "buy", "First0.BtnBuy.1.Click"));
+  window->OnClickClose();
+  UIManager::OpenUIWindow("First");
+  EXPECT_THAT(poke(), ElementsAre("buy"));
+}
+
+TEST(Windows, FindTheirItems) {
+  FrameworkGame game;
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
+  window->CreateItem("Test/Cell", "Body");
+  const Ref<UIBase> item = window->CreateItem("Test/Cell", "Body");
+  EXPECT_EQ(UIManager::GetUIBaseByEventKey("First0_Cell1.Btn"), item);
+  EXPECT_EQ(window->GetItem("Cell[1].Dot"), item->GetUIBase("Dot"));
+  window->CleanItem();
+  EXPECT_THROW(window->GetItem("Cell"), std::out_of_range);
+}
+
+TEST(Button, ShrinksAndClicksAfterItsSpringBack) {
+  FrameworkGame game;
+  const Ref<SceneObject> button = UIManager::OpenUIWindow("First")->Child("BtnBuy");
+  Journal::Take();
+  game.GetGame().PressPointer(PointOf(button));
+  game.Wait(0.2f);
+  GlobalEvent::DispatchEvent(GameEventEnum::ButtonScale, {1});
+  game.Wait(0.2f);
+  EXPECT_FLOAT_EQ(button->Scale().x, 0.9f);
+  game.GetGame().ReleasePointer(PointOf(button));
+  game.Step(2);
+  EXPECT_THAT(Journal::Take(), IsEmpty());
+  game.Wait(0.5f);
+  EXPECT_THAT(Journal::Take(), ElementsAre("buy"));
+
+  button->Get<ButtonAnimation>()->ChangeStates(BtnState::Disabled);
+  game.Tap(PointOf(button));
+  EXPECT_THAT(Journal::Take(), IsEmpty());
+}
+
+TEST(Button, LetsGoWhenItIsTakenAwayWhileHeld) {
+  const std::function<void(SceneObject&)> removals[] = {[](SceneObject& button) { button.SetActive(false); },
+                                                        [](SceneObject& button) { button.Destroy(); },
+                                                        [](SceneObject& button) { button.SetInteractable(false); }};
+  for (const auto& remove : removals) {
+    FrameworkGame game;
+    const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
+    const Vec2 point = PointOf(window->Child("BtnBuy"));
+    game.GetGame().PressPointer(point);
+    game.Step(3);
+    remove(*window->Child("BtnBuy"));
+    game.Step();
+    game.GetGame().ReleasePointer(point);
+    game.Step(3);
+    game.Tap("BtnClose");
+    EXPECT_THAT(Journal::Take(), ElementsAre("First open", "First show", "First close"));
+  }
+}
+
+TEST(Button, InAReusedWindowStillPulsesInTheNextScene) {
+  FrameworkGame game;
+  UIManager::OpenUIWindow("First");
+  GameEntry::ChangeScene("LevelScene");
+  game.Wait(1);
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
+  GlobalEvent::DispatchEvent(GameEventEnum::ButtonScale, {1});
+  game.Wait(ButtonAnimation::scaleTime1);
+  EXPECT_NEAR(window->Child("BtnBuy")->Scale().x, 1.04f, 0.005f);
+  EXPECT_EQ(window->Child("BtnClose")->Scale().x, 1);
+}
+
+TEST(Toast, ASecondTipGetsItsFullTime) {
+  FrameworkGame game;
+  const Ref<GameTopTip> toast = Instantiate("UI/GameTopTip")->Get<GameTopTip>();
+  toast->Tip("one");
+  game.Wait(1.5f);
+  toast->Tip("two");
+  game.Wait(1.5f);
+  EXPECT_TRUE(toast->IsFlying());
+  game.Wait(0.6f);
+  EXPECT_FALSE(toast->IsFlying());
+}
+
+}  // namespace
+}  // namespace qm
