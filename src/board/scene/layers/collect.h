@@ -26,7 +26,6 @@ class Collect : public Component {
 
  protected:
   virtual void InitRes(bool setCollect) = 0;
-  void RemoveEnd();
 };
 
 class CollectObj : public Collect {

@@ -21,8 +21,7 @@ struct CandyObjStatus {
   Ref<SceneObject> Anim;   // the rig of an animated element
   Ref<SceneObject> Anim2;  // a pot's rods
   std::vector<Ref<SceneObject>> strawberryList;
-  int mqLevel = 1;  // a magic ball's charge
-  int breadmakerIndex = 0;
+  int mqLevel = 1;         // a magic ball's charge
   bool isAddMQEnd = true;  // a magic ball may take its next charge
   bool isBoxOpen = false;  // a fish box has had its last hit and is about to go
 };
@@ -90,7 +89,6 @@ class CandyObj : public Candy, public CandyObjStatus {
   void ChangeToNextLevel();
   void CheckRemoveObj(bool isScale);
   void RemoveEnd(bool isScale);
-  void PlayRemoveSound() const;
   void PlayRemoveBySkillAnim() const;
   void PlayRemoveEff(bool isRemove);
   void RemoveObj(bool isScale);
