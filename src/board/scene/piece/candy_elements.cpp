@@ -55,7 +55,6 @@ Routine CandyObj::FishUnlock() {
 }
 
 void CandyObj::OpenFishBox(bool isScale) {
-  isBoxOpen = true;
   const auto burst = [this] { EffectManage::Instance()->PlayFishRemove(this, kBoxBursts, true); };
   const bool full = iFuction == ObjFunction::FullFishBox;
   if (full) {

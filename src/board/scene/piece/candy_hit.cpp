@@ -98,7 +98,7 @@ void CandyObj::RemoveByGround(bool removeBySkill, SkillType skillType) {
 }
 
 void CandyObj::Remove(int byCandyType, bool isScale) {
-  if (state == CandyState::RemoveEnd || isBoxOpen) return;  // a second hit was on its way while the first took it
+  if (state == CandyState::RemoveEnd) return;  // a second hit was on its way while the first took it
   removeByCandyType = byCandyType;
   if (bStrawberryLock && checkNextLevel) return Rest();
 

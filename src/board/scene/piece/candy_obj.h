@@ -23,7 +23,6 @@ struct CandyObjStatus {
   std::vector<Ref<SceneObject>> strawberryList;
   int mqLevel = 1;         // a magic ball's charge
   bool isAddMQEnd = true;  // a magic ball may take its next charge
-  bool isBoxOpen = false;  // a fish box has had its last hit and is about to go
 };
 
 class CandyObj : public Candy, public CandyObjStatus {
