@@ -27,6 +27,7 @@ void TransitionManager::Awake() {
   isDontDestroy = true;
   SceneSingleton::Awake();
   cover_ = Child<Image>("Transition Image");
+  haze_ = Child<Image>("Haze");
   picture_ = Child<Image>("Transition Image Logo");
   cover_->Object().SetActive(false);
 }
@@ -84,6 +85,7 @@ Routine TransitionManager::Fade(Curve curve) {
 void TransitionManager::SceneTransitionDirection(float opacity) {
   cover_->Object().SetActive(true);
   cover_->SetColor(color_.WithAlpha(opacity));
+  haze_->SetColor(color_.WithAlpha(opacity));
   picture_->SetColor(color_.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
 }
 
