@@ -39,6 +39,8 @@ SHALLOW = {"ice": 2, "jelly": 2, "cake": 2, "bear": 2, "crate": 3}  # the most h
 SHAPE_FLOORS = {"o": CELL, "v": CELL, "^": ENTRY, ".": GAP, "#": HOLE}
 MIDDLE = 4
 FEWEST_CELLS = 48
+LEAST_OF_A_MOTIF = 80  # percent; one that the shape cuts up more than this looks like noise
+ACCENT_HITS = 2  # an obstacle that stands alone may be this much thicker
 
 
 @dataclass
@@ -93,6 +95,8 @@ class Furnisher:
         self.join_portals(marked(0, "v"), marked(0, "^"))
         self.subject, self.guard, self.accents = (marked(1, role) for role in "abc")
         require(len(self.subject) >= 6 and len(self.guard) >= 3)
+        drawn = sum(mark in "ab" for row in motif for mark in row)
+        require(100 * len(self.subject + self.guard) >= LEAST_OF_A_MOTIF * drawn)
 
         known = [thing for thing in OBSTACLES if self.knows(thing)]
         self.obstacles = list(brief.obstacles or dice.shuffled(known)[:2])
@@ -144,9 +148,9 @@ class Furnisher:
 
         return {place: self.hits(thing, hits + is_central(place)) for place in places}
 
-    def block(self, places, thing):
+    def block(self, places, thing, extra=0):
         # A whole bed of pots goes at once, so each may take longer.
-        hits = self.pressure.guard + (thing in ("pot", "other_pot"))
+        hits = self.pressure.guard + extra + (thing in ("pot", "other_pot"))
         for place, depth in self.shade(self.plain(places), thing, hits).items():
             self.cells[place].put(thing, depth)
 
@@ -273,7 +277,7 @@ class Furnisher:
                 cell.piece, cell.special = ("G", 0) if len(places) == 1 else (self.colours[0], special)
                 cell.put(wrapping)
             else:
-                self.block([place], self.obstacles[1])
+                self.block([place], self.obstacles[1], ACCENT_HITS)
 
     def empty_the_sealed_cells(self):
         if not self.wants("empty", 50):
