@@ -1,0 +1,9 @@
+// The two ways in which a level is lost. Each records the loss and opens the retry window.
+#pragma once
+
+namespace qm {
+
+void FailLevel();  // out of moves
+void QuitLevel();  // given up in one of the quit windows
+
+}  // namespace qm
