@@ -93,9 +93,13 @@ class WindowLoop {
   }
 
   void TakeKey(const SDL_KeyboardEvent& event) {
-    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-        {SDLK_ESCAPE, Key::Back},         {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-        {SDLK_BACKSPACE, Key::Backspace}, {SDLK_t, Key::T},          {SDLK_F3, Key::F3}};
+    static constexpr std::pair<SDL_Keycode, Key> kKeys[] = {{SDLK_ESCAPE, Key::Back},
+                                                            {SDLK_RETURN, Key::Enter},
+                                                            {SDLK_KP_ENTER, Key::Enter},
+                                                            {SDLK_BACKSPACE, Key::Backspace},
+                                                            {SDLK_q, Key::Q},
+                                                            {SDLK_t, Key::T},
+                                                            {SDLK_F3, Key::F3}};
     for (const auto& [code, key] : kKeys) {
       if (code == event.keysym.sym && (!event.repeat || key == Key::Backspace)) game_.PressKey(key);
     }

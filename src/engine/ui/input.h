@@ -10,7 +10,7 @@
 
 namespace qm {
 
-enum class Key { Back, Enter, Backspace, T, F3 };
+enum class Key { Back, Enter, Backspace, Q, T, F3 };
 
 namespace Input {
 

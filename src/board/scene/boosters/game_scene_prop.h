@@ -28,6 +28,8 @@ class GameSceneProp : public Component, public Published<GameSceneProp> {
 
   void Refresh() const;
   void OnClickProp(int propId);
+  // Puts back a booster that is selected but has not been used.
+  void Dismiss();
   // The board's frame step while selectProp is set: waits for a tap on a piece.
   void UseProp();
   void UseProp4(Candy& candy);
@@ -52,10 +54,10 @@ class GameSceneProp : public Component, public Published<GameSceneProp> {
   void Select(int propId);
   void Deselect();
   void ShowPorpTip(int propId) const;
-  void Charge(int propId) const;
+  void Charge() const;
 
   // booster_actions.cpp
-  void BeginUse(int propId);
+  void BeginUse();
   Routine Strike(Lease<Candy> candy, Ref<SceneObject> hammer);
   Routine Prop5End(Ref<SceneObject> columnEffect, Ref<SceneObject> rowEffect);
   Routine MoveProp6(Lease<Candy> first, Lease<Candy> second, Ref<SceneObject> hand);

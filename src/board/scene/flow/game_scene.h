@@ -36,6 +36,7 @@ class GameScene : public Component, public Published<GameScene> {
   int buyMoveNum = 0;             // how often moves have been bought in this level
   int toScore = 0;
   int iTargetMaxCount = 0;
+  int iTargetMoveNum = 0;  // goal items flying now
   float fPlayTime = 0;
 
   // For the analytics entries.
@@ -95,6 +96,7 @@ class GameScene : public Component, public Published<GameScene> {
   void Start() override;
   void Update() override;
   void OnBackKey() const;
+  static bool IsGivenUp();
   void BindDebugPanel();
   void ShowMoves(int moves);
   Routine InitTip();
@@ -121,10 +123,10 @@ class GameScene : public Component, public Published<GameScene> {
   void RefreshTarget(bool isInit);
   int CountMissing() const;
   void PickUp();
+  static GoalItem ItemOf(const Candy& candy);
 
   // goal/goal_flight.cpp
   void FlyToGoal(const GoalItem& item);
-  void Land(SceneObject& copy, std::string_view effect);
 
   Ref<SceneObject> top_;
   Ref<SceneObject> winContinueBtn_;
@@ -135,8 +137,7 @@ class GameScene : public Component, public Published<GameScene> {
 
   bool isInit_ = false;
   int goalLeft_ = 0;
-  int iTargetNum_ = 0;      // picked up, for the goals that are not counted on the board
-  int iTargetMoveNum_ = 0;  // flying now
+  int iTargetNum_ = 0;  // picked up, for the goals that are not counted on the board
 };
 
 }  // namespace qm

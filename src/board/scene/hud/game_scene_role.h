@@ -1,7 +1,6 @@
 // The mascot above the board. It idles, cheers, worries when moves run short, and mourns or celebrates at the end.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/core/statics.h"
@@ -19,7 +18,7 @@ class GameSceneRole : public Component, public Published<GameSceneRole> {
 
  private:
   void Awake() override;
-  void OnComplete(const std::string& animation);
+  void Perform(std::string_view name, std::string_view previous);
 
   Ref<Skeleton> roleAnimation_;
 };

@@ -17,13 +17,14 @@ class GameSceneSetting : public Component, public Published<GameSceneSetting> {
   void Refresh() const;
   // Opens or closes the panel. Not in a level's first seconds, in a tutorial, with a booster selected or after the win.
   void ClickSetting();
+  // Closes it without a sound, whatever it is doing.
+  void Dismiss();
 
  private:
   void Configure(const Props& props) override;
   void Awake() override;
 
-  void FoldOut();
-  void FoldIn();
+  void Fold(bool out);
   void ClickMusic();
   void ClickSound();
   void ClickExit();

@@ -1,0 +1,14 @@
+// Fireworks and the cheering mascot, the moment the goal is met. When they have gone the bonus sweep begins.
+#pragma once
+
+#include "windows/overlays/board_overlay.h"
+
+namespace qm {
+
+class TipWinWindow : public BoardOverlay {
+ private:
+  void OnOpen() override;
+  Routine PlayRole();
+};
+
+}  // namespace qm
