@@ -31,8 +31,7 @@ Ref<SceneObject> ShowAt(const std::string& effect, Cell cell) {
   return object;
 }
 
-void LogUse(int) {
-}
+void LogUse(int) {}
 
 void SpreadJamFrom(Candy& candy) { candy.isAffectD |= RemoveManage::Instance()->AffectD(candy); }
 

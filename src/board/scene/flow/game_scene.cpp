@@ -163,9 +163,7 @@ void GameScene::AddScore(SkillType skillType, int score) {
   UserData::Instance()->SetScore(toScore, LevelManage::Instance()->levelMasteryScore3);
 }
 
-void GameScene::CountPropUse(int propId) {
-  ++dicUsePropCount[static_cast<EMProps>(propId + 1)];
-}
+void GameScene::CountPropUse(int propId) { ++dicUsePropCount[static_cast<EMProps>(propId + 1)]; }
 
 void GameScene::CameraShaker(float magnitude, float roughness, float fadeOutTime) const {
   if (!isWin) CameraShakerManager::GetCameraShaker("Main Camera")->ShakeOnce(magnitude, roughness, 0, fadeOutTime);
