@@ -20,7 +20,6 @@ class Text : public Renderer {
   void SetFontSize(float pixels);
   void SetOutlineColor(Color color) { outlineColor_ = color; }
   void SetShadowColor(Color color) { shadowColor_ = color; }
-  void SetShadowColor(Color color) { shadowColor_ = color; }
 
   // The width of its longest line without wrapping, and its height when wrapped to the rectangle.
   float PreferredWidth() const;
