@@ -17,6 +17,7 @@
 #include "engine/core/time.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
+#include "framework/flow/transition_manager.h"
 
 namespace qm {
 namespace {
@@ -36,10 +37,8 @@ int NormalLevelToPlay() {
 
 // The router ignores requests until the fade that brought the player here is over.
 Routine ReturnToMap() {
-  for (;;) {
-    GameEntry::ChangeScene(ApplicationManager::LevelScene);
-    co_await NextFrame();
-  }
+  co_await Until([] { return !TransitionManager::Instance()->IsTransition(); });
+  GameEntry::ChangeScene(ApplicationManager::LevelScene);
 }
 
 }  // namespace

@@ -95,14 +95,6 @@ class Node {
   std::string place_;
 };
 
-Json ParseJson(std::string_view text, std::string_view name) {
-  try {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const Json::exception& error) {
-    throw ResourceError(fmt::format("{}: {}", name, error.what()));
-  }
-}
-
 // The last pair holds.
 LevelObject ReadTarget(const Node& list) {
   LevelObject target;
@@ -184,7 +176,7 @@ Grid<LevelCell> ReadBoard(const Node& board) {
 }  // namespace
 
 LevelData ParseLevel(std::string_view json, std::string_view name) {
-  const Json document = ParseJson(json, name);
+  const Json document = Resources::ParseJson(json, name);
   const Node root(document, std::string(name));
   const Node objective = root["Objective"];
 
@@ -203,7 +195,7 @@ LevelData ParseLevel(std::string_view json, std::string_view name) {
 }
 
 PresetDrops ParsePresetDrops(std::string_view json, std::string_view name, int height, int width) {
-  const Json document = ParseJson(json, name);
+  const Json document = Resources::ParseJson(json, name);
   const Node rows = Node(document, std::string(name))["candy"];
   PresetDrops drops(height, width);
   for (const Cell cell : drops.Cells()) drops[cell] = rows.At(cell, height).KeyUnless<GameObjKey>("@");

@@ -123,12 +123,16 @@ std::optional<std::string> Resources::FindText(std::string_view path) {
 Json Resources::LoadJson(std::string_view path) {
   const std::optional<std::string> text = FindText(path);
   if (!text) throw ResourceError(fmt::format("{}: there is no such resource", path));
+  return ParseJson(*text, path);
+}
+
+Json Resources::ParseJson(std::string_view text, std::string_view path) {
   const auto limitDepth = [path](int depth, Json::parse_event_t, Json&) {
     if (depth > kDeepestJson) throw ResourceError(fmt::format("{}: nested too deeply", path));
     return true;
   };
   try {
-    return Json::parse(*text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    return Json::parse(text, limitDepth, /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     const std::string_view reason = error.what();
     throw ResourceError(fmt::format("{}:{}", path, reason.substr(reason.find(']') + 1)));

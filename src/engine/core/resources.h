@@ -66,6 +66,8 @@ const Clip* LoadClip(std::string_view path);
 std::optional<std::string> FindText(std::string_view path);
 // A parsed .json resource, in which comments are allowed. Throws ResourceError when it is missing or malformed.
 nlohmann::ordered_json LoadJson(std::string_view path);
+// The same for text from anywhere; path is for the error. It needs no running game.
+nlohmann::ordered_json ParseJson(std::string_view text, std::string_view path);
 // The paths of the .json resources in and under a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

@@ -1,0 +1,64 @@
+// Hints and shuffles.
+#include <gtest/gtest.h>
+
+#include "board/rules/move_search.h"
+#include "engine/draw/sprite_renderer.h"
+#include "support/board_game.h"
+
+namespace qm {
+namespace {
+
+const char* const kDeadBoard = "A B C D \n C D A B \n A B C D \n C D A B";
+
+bool IsShuffling() { return CandyGameManage::InstanceManage()->IsShuffling(); }
+
+TEST(Hint, PrefersAColourBallToAPairAndThatToAMatch) {
+  const std::tuple<const char*, Cell, Cell> kCases[] = {
+      {"A B A A J C:H D:V J E G", {0, 9}, {0, 8}},
+      {"A B A A J C:H D:V", {0, 5}, {0, 6}},
+      {"A B A A", {0, 0}, {0, 1}},
+      {"A A J \n A B A", {0, 2}, {0, 1}},
+  };
+  BoardGame game;
+  for (const auto& [layout, mover, target] : kCases) {
+    game.Start({.layout = layout});
+    const std::optional<Hint> hint = FindHint();
+    ASSERT_TRUE(hint) << layout;
+    EXPECT_EQ(hint->mover->GetCell(), mover) << layout;
+    EXPECT_EQ(hint->target->GetCell(), target) << layout;
+  }
+}
+
+TEST(Hint, ComesFiveSecondsAfterTheLastRemoval) {
+  BoardGame game({.layout = "A B A A J C D C C"});
+  const auto nudge = [] { return Board().GetCandy(0, 5)->candySprite->Object().LocalPosition().x; };
+  game.Play({0, 0}, {0, 1});
+  for (int frame = 0; frame < 4 * 60; ++frame, game.Step()) ASSERT_EQ(nudge(), 0);
+  game.WaitUntil("the hint", [&] { return nudge() > 0.1f; }, 1.2f);
+}
+
+TEST(Shuffle, GivesADeadBoardAMoveAndNoMatch) {
+  BoardGame game;
+  game.Enter({.layout = std::string(kDeadBoard) + "\n Z1 A^B S1 J"});
+  game.WaitUntil("the shuffle", IsShuffling, 10);
+  ASSERT_TRUE(game.board.WaitUntilIdle());
+
+  EXPECT_FALSE(ListValidSwaps().empty());
+  EXPECT_EQ(Board().Pieces().size(), 20u);
+  EXPECT_TRUE(game.Pieces().ends_with(Rows("Z1 A S1 J"))) << game.Pieces();
+  EXPECT_EQ(game.Moves(), 20);
+  EXPECT_EQ(game.Score(), 0);
+}
+
+TEST(Shuffle, LeavesSevenPiecesAloneAndGivesUpOnAHopelessEight) {
+  BoardGame game({.layout = "A B C D E F A"});
+  for (int frame = 0; frame < 3 * 60; ++frame, game.Step()) ASSERT_FALSE(IsShuffling());
+
+  game.Enter({.layout = "A B C D E F A B"});
+  game.WaitUntil("the shuffle", IsShuffling, 10);
+  game.WaitUntil("its end", [] { return !IsShuffling(); }, 10);
+  for (int frame = 0; frame < 3 * 60; ++frame, game.Step()) ASSERT_FALSE(IsShuffling());
+}
+
+}  // namespace
+}  // namespace qm
