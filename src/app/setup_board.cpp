@@ -1,4 +1,5 @@
 #include "app/setup.h"
+#include "board/rules/candy_game_manage.h"
 #include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/boosters/select_prop.h"
 #include "board/scene/effects/effect_manage.h"
@@ -14,12 +15,19 @@
 #include "board/scene/layers/floor.h"
 #include "board/scene/layers/top.h"
 #include "board/scene/piece/candy_obj.h"
+#include "framework/flow/game_entry.h"
 #include "windows/overlays/ready_go_window.h"
 #include "windows/overlays/tip_win_window.h"
 
 namespace qm {
 
 void SetUpBoard(GameSetup& setup) {
+  setup.components.Add<CandyGameManage>();
+  setup.beforeFirstScene.push_back([] {
+    GameEntry::Hooks().exitBoard = [] {
+      if (GameManage::Instance()) Board().ExitGame();
+    };
+  });
   setup.components.Add<CandyObj, CandyPool, EffectManage>();
   setup.components.Add<FloorObj, FloorPool, Corner, DownObj, TopObj, CollectObj, DownCollect>();
   setup.components.Add<GameScene, ScoreBar, GameSceneFX, GameSceneADSRewardBtn, GameSceneRole, GameSceneSetting>();

@@ -78,12 +78,15 @@ struct LevelText {
     const std::string floor = base == "#" ? "N" : base == "~" ? "W" : !entry.empty() ? "E" : base == "_" ? "K" : "X";
     const std::string key = std::isalpha(base[0]) ? base : "@";
     const std::string detail = after(':', "0");
-    const std::string rest = key == "CM" ? after(':', "1") + "#0" : "@#" + std::to_string(std::string("0HVTF").find(detail));
+    const std::string rest =
+        key == "CM" ? after(':', "1") + "#0" : "@#" + std::to_string(std::string("0HVTF").find(detail));
     return {{"floor", floor + (after('!', "no").empty() ? "#0#1" : "#0#0")},
             {"top", after('^', "N")},
             {"obj", key + "#" + rest},
             {"down", after('+', "N")},
-            {"chuansong", !entry.empty() ? "A#" + entry : !exit.empty() ? "B#" + exit : "@"},
+            {"chuansong", !entry.empty()  ? "A#" + entry
+                          : !exit.empty() ? "B#" + exit
+                                          : "@"},
             {"collect", after('*', "N")}};
   }
 };

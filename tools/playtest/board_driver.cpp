@@ -27,11 +27,13 @@ constexpr int kStillFrames = 3;
 constexpr int kStillFramesInTutorial = 90;
 constexpr float kLongestMove = 300;  // seconds; with few colours a cascade can be very long
 
-constexpr std::array kSkillNames{"None",       "SkillF",    "SkillH",    "SkillV",    "SkillT",    "SkillC",
-                                 "Skill_HV",   "Skill_3_HV", "Skill_3_H", "Skill_3_V", "Skill_F_T", "Skill_T_T",
-                                 "Skill_F_F",  "Skill_C_F", "Skill_C_C", "Skill_MFG", "Skill_MQ"};
+constexpr std::array kSkillNames{"None",      "SkillF",     "SkillH",    "SkillV",    "SkillT",    "SkillC",
+                                 "Skill_HV",  "Skill_3_HV", "Skill_3_H", "Skill_3_V", "Skill_F_T", "Skill_T_T",
+                                 "Skill_F_F", "Skill_C_F",  "Skill_C_C", "Skill_MFG", "Skill_MQ"};
 
-bool IsOver() { return Board().GetGameWinByChange() || GameScene::Instance()->isWin || LevelManage::Instance()->iMove <= 0; }
+bool IsOver() {
+  return Board().GetGameWinByChange() || GameScene::Instance()->isWin || LevelManage::Instance()->iMove <= 0;
+}
 
 bool IsAtRest() {
   const Ref<CandyGameManage> board = CandyGameManage::InstanceManage();
@@ -47,7 +49,7 @@ void BoardDriver::StartLevel(int level, bool challenge) {
   const auto waitForFade = [this] {
     game_.WaitUntil("the end of the scene change", [] { return !TransitionManager::Instance()->IsTransition(); });
   };
-  game_.Step();
+  game_.HoldBoot();
   waitForFade();
   UserDataDifficult::Instance()->isDifficultLevel = challenge;
   challenge ? UserDataDifficult::Instance()->SetUserLevel(level - 1) : UserData::Instance()->SetUserLevel(level - 1);

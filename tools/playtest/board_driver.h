@@ -20,7 +20,8 @@ class BoardDriver {
 
   // Waits until the board has come to rest and nothing more is about to happen by itself, but for a shuffle.
   void WaitUntilSettled();
-  // Waits for the shuffle too. Returns whether the board takes a swap: false once the goal is met or the moves are gone.
+  // Waits for the shuffle too. Returns whether the board takes a swap: false once the goal is met or the moves are
+  // gone.
   bool WaitUntilIdle();
 
   Vec2 ScreenPoint(Cell cell) const;

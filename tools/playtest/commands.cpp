@@ -2,9 +2,15 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
+#include "playtest/board_driver.h"
 #include "playtest/script.h"
 
 namespace qm {
+namespace {
+
+Cell CellAt(const Arguments& args, size_t index) { return {args.Integer(index), args.Integer(index + 1)}; }
+
+}  // namespace
 
 ScriptCommands MakeScriptCommands() {
   constexpr size_t kAny = std::numeric_limits<size_t>::max();
@@ -25,6 +31,11 @@ ScriptCommands MakeScriptCommands() {
   add("type", 1, kAny, [](GameDriver& game, const Arguments& args) { game.Type(args.Rest()); });
   add("clock", 1, 1, [](GameDriver& game, const Arguments& args) { game.MoveClock(args.Number(0)); });
   add("shot", 1, 1, [](GameDriver& game, const Arguments& args) { game.Screenshot(args.Word(0)); });
+  add("level", 1, 1, [](GameDriver& game, const Arguments& args) { BoardDriver(game).StartLevel(args.Integer(0)); });
+  add("until idle", 0, 0, [](GameDriver& game, const Arguments&) { BoardDriver(game).WaitUntilIdle(); });
+  add("cell", 2, 2, [](GameDriver& game, const Arguments& args) { BoardDriver(game).Tap(CellAt(args, 0)); });
+  add("swap", 4, 4,
+      [](GameDriver& game, const Arguments& args) { BoardDriver(game).Swap(CellAt(args, 0), CellAt(args, 2)); });
   commands["state"] = {0, 0,
                        [](GameDriver& game, const Arguments&, std::ostream& out) { out << game.State() << '\n'; }};
   return commands;

@@ -6,6 +6,7 @@
 #include "framework/flow/main_scene.h"
 #include "framework/flow/transition_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "playtest/board_driver.h"
 
 namespace qm {
 
@@ -46,6 +47,7 @@ nlohmann::ordered_json GameDriver::State() const {
   nlohmann::ordered_json state;
   state["scene"] = Scenes::Current();
   state["windows"] = Windows();
+  BoardDriver::AddState(state);
   return state;
 }
 

@@ -26,7 +26,7 @@ class GameDriver : public Driver {
   // The names of the open windows, topmost last.
   std::vector<std::string> Windows() const;
 
-  // What the script command "state" prints: the scene and the windows.
+  // What the script command "state" prints: the scene, the windows and the board, if there is one.
   nlohmann::ordered_json State() const;
 };
 

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kDelayPerCell = 0.05f;
 
-// A blast is given at least so long to run, and then a rest; a column's is longer, so that it is seen before it refills.
+// A blast is given at least so long to run, and then a rest; a column's is longer, so that it is seen before it
+// refills.
 constexpr float kShortestSweep = 0.15f;
 constexpr float kShortestHoneyArm = 0.2f;
 constexpr float kRestAfterRow = 0.1f;

@@ -24,8 +24,8 @@ struct Blow {
   void HitSquare(Cell centre, int radius, float delay) const;
 };
 
-// Line blasts from a cell outward, as far as the edge or a cookie. With removeMyself that cell goes too. They return the
-// time that they need.
+// Line blasts from a cell outward, as far as the edge or a cookie. With removeMyself that cell goes too. They return
+// the time that they need.
 float RemoveH(Cell from, const Candy& source, bool removeMyself = false);
 float RemoveV(Cell from, const Candy& source, bool removeMyself = false);
 // The honey pot's cross, which leaves jam behind it.

@@ -13,7 +13,8 @@ template <class Key, class Type>
 std::optional<Key> NextStage(const TableRow<Key, Type>& row, Type column) {
   if (row[column].empty()) return std::nullopt;
   if (const std::optional<Key> next = FindEnum<Key>(row[column])) return next;
-  throw ResourceError(fmt::format("{} {}: there is no next stage \"{}\"", EnumNames<Key>().TypeName(), row.Name(), row[column]));
+  throw ResourceError(
+      fmt::format("{} {}: there is no next stage \"{}\"", EnumNames<Key>().TypeName(), row.Name(), row[column]));
 }
 
 ObjRow Parse(const DataGameObj::Row& row) {

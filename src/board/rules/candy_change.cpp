@@ -100,7 +100,8 @@ void CandyChange::CandySelecter() {
   Candy* partner = CandyManage::Instance()->GetChangeObj(*selectCandy_, startFingerPos_, Input::PointerPosition());
   if (!partner || !CanPick(*partner)) return;
   dragSpent_ = true;
-  if (board.GridCanMove(partner->row, partner->col) && CanPair(*selectCandy_, *partner)) TrySwap(*selectCandy_, *partner);
+  if (board.GridCanMove(partner->row, partner->col) && CanPair(*selectCandy_, *partner))
+    TrySwap(*selectCandy_, *partner);
 }
 
 void CandyChange::TrySwap(Candy& candy1, Candy& candy2) {
@@ -143,11 +144,12 @@ std::optional<ExchangeType> CandyChange::ChangeRuleChecker(Candy& candy1, Candy&
 
   phase = Phase::Swapping;
   TradePlacesOnScreen(candy1, candy2);
-  Timer::DelayCallBack(Board(), pieces.GetOneTime() + kResolveAfter, [this, first = Lease(candy1), second = Lease(candy2), type] {
-    phase = Phase::PlayingOut;
-    if (first && second) CandyProcess(*first, *second, *type);
-    if (std::exchange(Board().bCheckCreateTarget, false)) Board().bCreateTarget = true;
-  });
+  Timer::DelayCallBack(Board(), pieces.GetOneTime() + kResolveAfter,
+                       [this, first = Lease(candy1), second = Lease(candy2), type] {
+                         phase = Phase::PlayingOut;
+                         if (first && second) CandyProcess(*first, *second, *type);
+                         if (std::exchange(Board().bCheckCreateTarget, false)) Board().bCreateTarget = true;
+                       });
   return type;
 }
 

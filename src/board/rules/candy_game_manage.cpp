@@ -6,9 +6,9 @@
 #include "board/rules/level_manage.h"
 #include "board/rules/remove_manage.h"
 #include "board/rules/tutorial_gate.h"
+#include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/flow/game_scene.h"
 #include "board/scene/hud/game_scene_fx.h"
-#include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/hud/game_scene_role.h"
 #include "board/scene/hud/game_scene_setting.h"
 #include "data/player/user_data.h"
@@ -122,7 +122,8 @@ void CandyGameManage::SettleMove() {
 }
 
 bool CandyGameManage::IsSettled() const {
-  return isInitGame && !isGameStalemate_ && CandyChange::Instance()->phase == CandyChange::Phase::Free && CheckNone(false);
+  return isInitGame && !isGameStalemate_ && CandyChange::Instance()->phase == CandyChange::Phase::Free &&
+         CheckNone(false);
 }
 
 void CandyGameManage::SaveTask() {

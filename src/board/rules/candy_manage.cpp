@@ -29,7 +29,7 @@ constexpr Shape Line(Cell first, Cell second) { return {{first, second}, 2}; }
 constexpr Shape Square(Cell up, Cell across) { return {{up, across, up + across}, 3}; }
 
 constexpr Shape kShapes[] = {
-    Line(kLeft, kLeft * 2), Line(kRight, kRight * 2), Line(kLeft, kRight),  Line(kUp, kUp * 2),   Line(kDown, kDown * 2),
+    Line(kLeft, kLeft * 2), Line(kRight, kRight * 2), Line(kLeft, kRight), Line(kUp, kUp * 2),   Line(kDown, kDown * 2),
     Line(kUp, kDown),       Square(kUp, kLeft),       Square(kUp, kRight), Square(kDown, kLeft), Square(kDown, kRight),
 };
 

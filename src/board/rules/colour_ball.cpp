@@ -1,4 +1,5 @@
-// The colour ball and the magic ball. Beams go out row by row from the top, and the pieces go when the last has arrived.
+// The colour ball and the magic ball. Beams go out row by row from the top, and the pieces go when the last has
+// arrived.
 #include <algorithm>
 
 #include "board/rules/blasts.h"
@@ -103,7 +104,8 @@ void UseSkillC(Candy& ball, int candyType) {
     if (converts) stagger += kDelayPerPiece;
     if (!Pick(target, blow, beam.removal + stagger)) continue;
     effects.PlaySkillCEff(ball, target, beam.start, beam.flight);
-    if (converts) Timer::DelayCallBack(target, beam.start + beam.flight, [&target, carried] { Convert(target, carried); });
+    if (converts)
+      Timer::DelayCallBack(target, beam.start + beam.flight, [&target, carried] { Convert(target, carried); });
   }
 
   ball.removeByC = true;

@@ -15,7 +15,8 @@ namespace {
 // The positions of a fall that begins so many cells above its path.
 std::vector<Vec2> Positions(const Terrain::Path& path, int headroom = 0) {
   std::vector<Vec2> positions;
-  for (int above = headroom; above > 0; --above) positions.push_back(GameManage::GetPosition(path.front() + kUp * above));
+  for (int above = headroom; above > 0; --above)
+    positions.push_back(GameManage::GetPosition(path.front() + kUp * above));
   for (const Cell cell : path) positions.push_back(GameManage::GetPosition(cell));
   return positions;
 }

@@ -5,12 +5,12 @@
 #include "board/rules/candy_change.h"
 #include "board/rules/candy_manage.h"
 #include "board/rules/level_manage.h"
+#include "board/scene/flow/resolution.h"
 #include "board/scene/layers/collect.h"
 #include "board/scene/layers/down.h"
 #include "board/scene/layers/down_collect.h"
 #include "board/scene/layers/floor.h"
 #include "board/scene/layers/top.h"
-#include "board/scene/flow/resolution.h"
 #include "data/data_manage.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -114,7 +114,8 @@ CandyList GameManage::GetRound(int row, int col, int radius) const {
 
 Candy* GameManage::GetNoneCandy() const {
   CandyList plain = Pieces();
-  std::erase_if(plain, [](const Candy* candy) { return !candy->CanMatch3() || candy->IsSpecial() || candy->IsCovered(); });
+  std::erase_if(plain,
+                [](const Candy* candy) { return !candy->CanMatch3() || candy->IsSpecial() || candy->IsCovered(); });
   return plain.empty() ? nullptr : plain[Random::Range(0, static_cast<int>(plain.size()))];
 }
 
@@ -123,7 +124,8 @@ void GameManage::SetDelayTime(float seconds) { delayTime = std::max(delayTime, T
 bool GameManage::IsGateOpen() const { return Time::Reached(delayTime); }
 
 bool GameManage::CheckNone(bool shake) const {
-  return IsGateOpen() && !AnyPiece([shake](const Candy& candy) { return shake ? !candy.CheckShakeRemove() : !candy.GetIsNone(); });
+  return IsGateOpen() &&
+         !AnyPiece([shake](const Candy& candy) { return shake ? !candy.CheckShakeRemove() : !candy.GetIsNone(); });
 }
 
 bool GameManage::CheckShake() const {

@@ -46,7 +46,9 @@ bool MatchesAlready(const Ref<Candy>& candy) {
 
 void FlyToCell(Candy& candy) {
   candy.SetRaised(true);
-  LocalMoveTo(candy, GameManage::GetPosition(candy.GetCell()), kShuffleFlightTime).OnComplete([&candy] { candy.SetRaised(false); });
+  LocalMoveTo(candy, GameManage::GetPosition(candy.GetCell()), kShuffleFlightTime).OnComplete([&candy] {
+    candy.SetRaised(false);
+  });
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class Node {
  public:
   Node(const Json& json, std::string place) : json_(json), place_(std::move(place)) {}
 
-  [[noreturn]] void Fail(std::string_view problem) const { throw ResourceError(fmt::format("{}: {}", place_, problem)); }
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw ResourceError(fmt::format("{}: {}", place_, problem));
+  }
 
   Node operator[](const std::string& member) const {
     if (!json_.is_object() || !json_.contains(member)) Fail(fmt::format("\"{}\" is missing", member));
@@ -71,7 +73,8 @@ class Node {
 
   int Integer(const std::string& text, int min, int max) const {
     const std::optional<int> value = ToInteger(text);
-    if (!value || *value < min || *value > max) Fail(fmt::format("\"{}\" is not a whole number from {} to {}", text, min, max));
+    if (!value || *value < min || *value > max)
+      Fail(fmt::format("\"{}\" is not a whole number from {} to {}", text, min, max));
     return *value;
   }
   int Integer(int min, int max) const { return Integer(Text(), min, max); }

@@ -36,8 +36,12 @@ void CrossGlow(Candy& candy1, Candy& candy2, float meetAfter) {
   for (Candy* candy : {&candy1, &candy2}) EffectManage::Instance()->PlayCandySkillComposeHVLight(*candy, meetAfter + 2);
   Timer::DelayCallBack(candy1, meetAfter, [&candy1] { EffectManage::Instance()->PlayCandySkillComposeHVBoom(candy1); });
 }
-void SmallGlow(Candy& candy1, Candy& candy2, float meetAfter) { EffectManage::Instance()->PlaySBoom(candy1, candy2, meetAfter); }
-void BigGlow(Candy& candy1, Candy& candy2, float meetAfter) { EffectManage::Instance()->PlayBBoom(candy1, candy2, meetAfter); }
+void SmallGlow(Candy& candy1, Candy& candy2, float meetAfter) {
+  EffectManage::Instance()->PlaySBoom(candy1, candy2, meetAfter);
+}
+void BigGlow(Candy& candy1, Candy& candy2, float meetAfter) {
+  EffectManage::Instance()->PlayBBoom(candy1, candy2, meetAfter);
+}
 
 struct Staging {
   ExchangeType pair;
@@ -124,7 +128,9 @@ void Stage(const Staging& staging, Candy& candy1, Candy& candy2) {
   const Vec2 meeting = PositionOf(candy1);
   const Vec2 apart = (PositionOf(candy2) - meeting) / kCellSize;
   const auto charge = [&](Candy& candy, Vec2 runUp) {
-    Sequence(candy).Append(LocalMoveTo(candy, PositionOf(candy) + runUp, backOffTime)).Append(LocalMoveTo(candy, meeting, kRushTime));
+    Sequence(candy)
+        .Append(LocalMoveTo(candy, PositionOf(candy) + runUp, backOffTime))
+        .Append(LocalMoveTo(candy, meeting, kRushTime));
   };
   charge(candy1, -apart * kDraggedRunUp);
   charge(candy2, apart * kPartnerRunUp);

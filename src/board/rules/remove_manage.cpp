@@ -94,7 +94,8 @@ std::optional<Match> RemoveManage::FindMatch(Candy& candy, bool automatic) const
   for (Candy* member : automatic ? PatchOf(candy) : CandyList{&candy}) {
     // Of two that make the same special the first holds; of two plain lines, the last.
     const auto offer = [&](SkillType skill, const CandyList& pieces) {
-      if (!best || skill > best->skill || best->skill == SkillType::None) best = {pieces, GetSkillCandy(*member), skill};
+      if (!best || skill > best->skill || best->skill == SkillType::None)
+        best = {pieces, GetSkillCandy(*member), skill};
     };
     const CandyList row = member->GetRow();
     const CandyList column = member->GetCol();

@@ -214,7 +214,8 @@ void SkillManage::UseSkill(Candy& candy, SkillType skillType, int candyType) con
 
 void SkillManage::Skill3HVMove(Candy& candy) const {
   for (Candy* near : Board().GetRound(candy.row, candy.col, 1)) {
-    if (near->CanMatch3() && !near->IsSpecial() && !near->IsCovered()) Blow::From(candy, Skill_3_HV).Hit(*near, kAtOnce);
+    if (near->CanMatch3() && !near->IsSpecial() && !near->IsCovered())
+      Blow::From(candy, Skill_3_HV).Hit(*near, kAtOnce);
   }
 }
 

@@ -72,7 +72,8 @@ std::optional<Cell> Terrain::PortalSource(Cell entry) const {
 }
 
 int Terrain::PortalCount() const {
-  return std::ranges::count_if(level_.cells, [](const LevelCell& cell) { return cell.portal.end == Portal::End::Entry; });
+  return std::ranges::count_if(level_.cells,
+                               [](const LevelCell& cell) { return cell.portal.end == Portal::End::Entry; });
 }
 
 // Whether a piece can still arrive in the cell from above, in which case none slides in from the side.

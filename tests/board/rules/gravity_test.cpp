@@ -57,7 +57,8 @@ TEST(Gravity, StopsAWaffleAtTheTopOfTheCollectZone) {
 }
 
 TEST(Gravity, DropsFishBoxesUntilTheBoardHoldsWhatTheGoalWants) {
-  BoardGame game({.layout = "_ _ _ _ _ _ _", .refill = true, .type = LevelType::Fish, .target = "YU1", .targetCount = 2});
+  BoardGame game(
+      {.layout = "_ _ _ _ _ _ _", .refill = true, .type = LevelType::Fish, .target = "YU1", .targetCount = 2});
   const CandyList pieces = Board().Pieces();
   const auto full = std::ranges::count(pieces, ObjFunction::FullFishBox, &Candy::iFuction);
   const auto empty = std::ranges::count(pieces, ObjFunction::EmptyFishBox, &Candy::iFuction);

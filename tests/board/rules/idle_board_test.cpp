@@ -34,7 +34,8 @@ TEST(Hint, ComesFiveSecondsAfterTheLastRemoval) {
   const auto nudge = [] { return Board().GetCandy(0, 5)->candySprite->Object().LocalPosition().x; };
   game.Play({0, 0}, {0, 1});
   for (int frame = 0; frame < 4 * 60; ++frame, game.Step()) ASSERT_EQ(nudge(), 0);
-  game.WaitUntil("the hint", [&] { return nudge() > 0.1f; }, 1.2f);
+  game.WaitUntil(
+      "the hint", [&] { return nudge() > 0.1f; }, 1.2f);
 }
 
 TEST(Shuffle, GivesADeadBoardAMoveAndNoMatch) {
@@ -56,7 +57,8 @@ TEST(Shuffle, LeavesSevenPiecesAloneAndGivesUpOnAHopelessEight) {
 
   game.Enter({.layout = "A B C D E F A B"});
   game.WaitUntil("the shuffle", IsShuffling, 10);
-  game.WaitUntil("its end", [] { return !IsShuffling(); }, 10);
+  game.WaitUntil(
+      "its end", [] { return !IsShuffling(); }, 10);
   for (int frame = 0; frame < 3 * 60; ++frame, game.Step()) ASSERT_FALSE(IsShuffling());
 }
 

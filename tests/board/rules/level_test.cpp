@@ -61,7 +61,8 @@ TEST(LevelFile, AFaultIsNamedWithItsPlace) {
   for (const Fault& fault : kFaults) {
     Json level = kSample.Json();
     level[Json::json_pointer(fault.path)] = fault.value;
-    EXPECT_THAT([&] { ParseLevel(level.dump(), "lv9"); }, testing::ThrowsMessage<ResourceError>(HasSubstr(fault.complaint)));
+    EXPECT_THAT([&] { ParseLevel(level.dump(), "lv9"); },
+                testing::ThrowsMessage<ResourceError>(HasSubstr(fault.complaint)));
   }
   EXPECT_THROW(ParseLevel("{\"Objective\"", "lv9"), ResourceError);
   EXPECT_THROW(ParsePresetDrops(R"({"candy": [["A"]]})", "lv9", 2, 1), ResourceError);

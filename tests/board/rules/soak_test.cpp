@@ -57,7 +57,8 @@ LevelText RandomLevel(Dice& dice, LevelType type) {
   }
   const int top = dice.Below(kSide - 1);
   const int left = dice.Below(kSide - 1);
-  for (int quarter = 0; quarter < 4; ++quarter) rows[top + quarter / 2][left + quarter % 2] = fmt::format("CM:{}", quarter + 1);
+  for (int quarter = 0; quarter < 4; ++quarter)
+    rows[top + quarter / 2][left + quarter % 2] = fmt::format("CM:{}", quarter + 1);
 
   LevelText level{.layout = Rows(rows), .refill = true, .moves = 99, .type = type, .collectRows = dice.Below(3)};
   // Where one end of a portal has been written over, the other goes too.
@@ -68,7 +69,8 @@ LevelText RandomLevel(Dice& dice, LevelType type) {
   }
   level.target = type == LevelType::Waffle ? "H" : dice.OneOf<std::string>({"A", "S1", "MFG1"});
   level.targetCount = type == LevelType::Fish ? 12 : 999;
-  level.spawn = dice.OneOf<std::vector<std::string>>({{"A", "B", "C", "D"}, {"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "Y1"}});
+  level.spawn = dice.OneOf<std::vector<std::string>>(
+      {{"A", "B", "C", "D"}, {"A", "B", "C", "D", "E"}, {"A", "B", "C", "D", "Y1"}});
   return level;
 }
 

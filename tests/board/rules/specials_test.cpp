@@ -45,7 +45,8 @@ void Merge(BoardGame& game, const std::string& pair, const std::vector<std::pair
 }
 
 double SecondsUntilUncovered(BoardGame& game, Cell cell, double since) {
-  game.WaitUntil("the hit", [&] { return !Board().GetTop(cell.row, cell.col); }, 10);
+  game.WaitUntil(
+      "the hit", [&] { return !Board().GetTop(cell.row, cell.col); }, 10);
   return Time::Now() - since;
 }
 
@@ -98,8 +99,11 @@ TEST(Specials, BombsBlastOnceOrTwice) {
     const char* near;  // what is left of a box of five layers one cell away on the diagonal,
     const char* far;   // and of one two cells away
   };
-  const Case kCases[] = {{"A:F", "B4", "B5"},     {"A:T", "B3", "B5"},    {"A:F B:F", "B4", "B4"},
-                         {"A:F B:T", "B3", "B4"}, {"A:T B:T", "B3", "B3"}};
+  const Case kCases[] = {{"A:F", "B4", "B5"},
+                         {"A:T", "B3", "B5"},
+                         {"A:F B:F", "B4", "B4"},
+                         {"A:F B:T", "B3", "B4"},
+                         {"A:T B:T", "B3", "B3"}};
   BoardGame game;
   for (const auto& [bomb, near, far] : kCases) {
     (bomb.size() > 3 ? Merge : SetOff)(game, bomb, {{{4, 4}, "H^B5"}, {{5, 5}, "H^B5"}});
@@ -138,7 +142,8 @@ TEST(Specials, KeepTheirTimes) {
     Merge(game, timed.pair);
     // Each delay ends on the first frame after it has run out.
     const double swappedAt = Time::Now() - Driver::kFrameTime;
-    EXPECT_NEAR(SecondsUntilUncovered(game, timed.cell, swappedAt), kResolved + timed.seconds + 0.02, 0.035) << timed.pair;
+    EXPECT_NEAR(SecondsUntilUncovered(game, timed.cell, swappedAt), kResolved + timed.seconds + 0.02, 0.035)
+        << timed.pair;
   }
 }
 

@@ -104,8 +104,8 @@ TEST(Swap, CanBeListedWithWhatItWouldMatch) {
   std::vector<std::string> listed;
   for (const ValidSwap& swap : ListValidSwaps()) {
     const int made = swap.matches.empty() ? -1 : static_cast<int>(swap.matches[0].skill);
-    listed.push_back(fmt::format("{}{}>{}{} kind {} makes {} of {}", swap.from.row, swap.from.col, swap.to.row, swap.to.col,
-                                 static_cast<int>(swap.type), made, swap.cells.size()));
+    listed.push_back(fmt::format("{}{}>{}{} kind {} makes {} of {}", swap.from.row, swap.from.col, swap.to.row,
+                                 swap.to.col, static_cast<int>(swap.type), made, swap.cells.size()));
   }
   EXPECT_THAT(listed, testing::UnorderedElementsAre("02>12 kind 0 makes 3 of 4", "12>02 kind 0 makes 3 of 4",
                                                     "12>13 kind 0 makes 0 of 3", "13>12 kind 0 makes 0 of 3",
