@@ -1,6 +1,8 @@
 // Swaps, and the matches that they make. A cherry (J) neither falls nor minds its neighbours, so it serves as a wall.
 #include <gmock/gmock.h>
 
+#include <glm/common.hpp>
+
 #include "board/rules/move_search.h"
 #include "support/board_game.h"
 
