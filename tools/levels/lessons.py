@@ -8,8 +8,7 @@ STEP_TYPES = {"swap": 1, "goal": 2, "hammer": 3, "brush": 4, "glove": 5, "use": 
 
 # Where the panel stands, in pixels above the middle of the screen.
 PANEL_OVER_THE_BOARD = 60
-PANEL_HIGH = 400
-PANEL_LOW = -380
+PANEL_UNDER_THE_BOARD = -390
 
 
 @dataclass
@@ -20,19 +19,11 @@ class Step:
     lit: list = field(default_factory=list)
 
 
-def panel_height(level, step):
-    """Away from what the step shows."""
-    rows = [row for row, _ in step.acted + step.lit]
-    if not rows:
-        return PANEL_OVER_THE_BOARD
-    return PANEL_HIGH if min(rows) >= level.height - 1 - max(rows) else PANEL_LOW
-
-
 def script(level):
     steps = {}
     for number, step in enumerate(level.lesson, 1):
         entry = {"GuideType": STEP_TYPES[step.kind], "ShowPanel": 1, "CN": step.text, "PanelPosX": 0,
-                 "PanelPosY": panel_height(level, step)}
+                 "PanelPosY": PANEL_UNDER_THE_BOARD if step.acted or step.lit else PANEL_OVER_THE_BOARD}
         if step.acted or step.lit:
             marks = dict.fromkeys(step.lit, "1") | dict.fromkeys(step.acted, "2" if step.kind == "swap" else "1")
             entry["GuideCandy"] = [[marks.get((row, column), "0") for column in range(level.width)]
