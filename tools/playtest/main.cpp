@@ -4,8 +4,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "data/player/user_data.h"
+#include "data/player/user_data_difficult.h"
 #include "engine/core/time.h"
 #include "engine/run/window_loop.h"
+#include "playtest/level_runs.h"
 #include "playtest/script.h"
 
 namespace qm {
@@ -48,6 +51,38 @@ void PlayScript(const RunOptions& options, const std::string& path) {
   RunScript(driver, path == "-" ? std::cin : file, std::cout);
 }
 
+// "FROM-TO", or one level.
+void ParseLevelRange(const std::string& text, LevelSeries& series) {
+  const size_t dash = text.find('-');
+  const Arguments ends({text.substr(0, dash), text.substr(dash + 1)});
+  series.first.level = ends.Integer(0);
+  series.lastLevel = ends.Integer(1);
+  const int last = series.first.challenge ? UserDataDifficult::GetMaxLevel() : UserData::GetMaxLevel();
+  if (series.first.level < 1 || series.lastLevel < series.first.level || series.lastLevel > last) {
+    throw std::invalid_argument(fmt::format("\"{}\" is not a range of levels within 1-{}", text, last));
+  }
+}
+
+void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
+  constexpr int kMostRuns = 100'000;
+  constexpr int kMostJobs = 256;
+  const auto series = std::make_shared<LevelSeries>();
+  CLI::App* command = app.add_subcommand("levels", "The bot plays each level, and prints CSV");
+  const CLI::Option* range = command->add_option("FROM-TO", "The levels")->required();
+  command->add_flag("--challenge", series->first.challenge, "Play challenge levels");
+  command->add_option("--runs", series->runs, "Runs of each level, on one seed after another")
+      ->check(CLI::Range(1, kMostRuns));
+  command->add_option("--jobs", series->jobs, "Runs side by side")->check(CLI::Range(1, kMostJobs));
+  command->add_flag("--until-goal", series->first.untilGoal, "Stop before the bonus sweep and the stars");
+  command->callback([series, range, &options] {
+    series->first.options = options;
+    ParseLevelRange(range->as<std::string>(), *series);
+    if (const int unsound = PlayLevels(*series, std::cout)) {
+      throw PlaytestFailure(fmt::format("{} of the runs were stuck or failed", unsound));
+    }
+  });
+}
+
 }  // namespace
 }  // namespace qm
 
@@ -63,6 +98,7 @@ int main(int argc, char** argv) try {
   CLI::App* command = app.add_subcommand("script", "Run a script");
   command->add_option("FILE", script, "One command a line; - is standard input")->required();
   command->callback([&] { PlayScript(options, script); });
+  AddLevelsCommand(app, options);
 
   try {
     app.parse(argc, argv);
