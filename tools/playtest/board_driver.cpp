@@ -68,12 +68,16 @@ void BoardDriver::WaitUntilSettled() {
 }
 
 bool BoardDriver::WaitUntilIdle() {
+  if (!WaitOutShuffles()) game_.Fail("the board is stuck: no shuffle gives it a move");
+  return !IsOver();
+}
+
+bool BoardDriver::WaitOutShuffles() {
   constexpr int kMostShuffles = 5;
   for (int shuffles = 0;; ++shuffles) {
     WaitUntilSettled();
-    if (IsOver()) return false;
-    if (Tutorial().IsGuide() || ChekRemoveCandy()) return true;
-    if (shuffles == kMostShuffles) game_.Fail("the board is stuck: no shuffle gives it a move");
+    if (IsOver() || Tutorial().IsGuide() || ChekRemoveCandy()) return true;
+    if (shuffles == kMostShuffles) return false;
     game_.WaitUntil("the shuffle", [] { return !IsAtRest() || IsOver(); });
   }
 }

@@ -23,6 +23,8 @@ class BoardDriver {
   // Waits for the shuffle too. Returns whether the board takes a swap: false once the goal is met or the moves are
   // gone.
   bool WaitUntilIdle();
+  // The same, but a board that no shuffle gives a move is no failure: it alone answers false.
+  bool WaitOutShuffles();
 
   Vec2 ScreenPoint(Cell cell) const;
   void Tap(Cell cell);

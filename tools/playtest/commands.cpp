@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "playtest/board_driver.h"
+#include "playtest/bot.h"
 #include "playtest/script.h"
 
 namespace qm {
@@ -38,6 +39,9 @@ ScriptCommands MakeScriptCommands() {
       [](GameDriver& game, const Arguments& args) { BoardDriver(game).Swap(CellAt(args, 0), CellAt(args, 2)); });
   commands["state"] = {0, 0,
                        [](GameDriver& game, const Arguments&, std::ostream& out) { out << game.State() << '\n'; }};
+  add("play", 0, 0, [](GameDriver& game, const Arguments&) {
+    if (Bot(game).Play() == Bot::Outcome::Stuck) game.Fail("the board is stuck");
+  });
   return commands;
 }
 
