@@ -85,9 +85,9 @@ TEST(LevelSet, GoalsTakeTurnsAndEverythingIsTaughtThenUsed) {
     EXPECT_GE(std::ranges::count(goals, LevelType(kind)) * 100, std::ssize(goals) * 8) << kind;
     EXPECT_LE(firstSeen.at(fmt::format("goal {}", kind)), 100);
   }
-  for (const char* name : {"floor W", "floor N", "floor K", "floor E", "obj S", "obj Z", "obj Y", "obj J", "obj H",
-                           "obj CM", "obj YU", "obj MFG", "obj MB", "obj MQ", "obj SJ", "top A", "top B", "net",
-                           "down ICE", "down D", "collect I"}) {
+  for (const char* name : {"floor W", "floor N", "floor K", "floor E", "obj S",    "obj Z",  "obj Y",
+                           "obj J",   "obj H",   "obj CM",  "obj YU",  "obj MFG",  "obj MB", "obj MQ",
+                           "obj SJ",  "top A",   "top B",   "net",     "down ICE", "down D", "collect I"}) {
     EXPECT_GE(lateLevels[name], 50) << name;
   }
   for (const auto& [name, number] : firstSeen) {

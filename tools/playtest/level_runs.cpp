@@ -81,7 +81,8 @@ LevelReport PlayLevel(const LevelRun& run) {
     const bool won = outcome == Bot::Outcome::Won;
     if (outcome != Bot::Outcome::Stuck && !run.untilGoal) {
       const std::string window = won ? "WinWindow" : "BuyMoveWindow";
-      game.WaitUntil(window, [&] { return std::ranges::count(game.Windows(), window) > 0; }, kLongestEnding);
+      game.WaitUntil(
+          window, [&] { return std::ranges::count(game.Windows(), window) > 0; }, kLongestEnding);
       report.stars = won ? UserData::Instance()->nowStar : 0;
     }
     report.movesUsed = bot.MovesUsed();
