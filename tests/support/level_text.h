@@ -7,7 +7,8 @@
 // and after any of them:
 //
 //   ^A2   a top layer     +ICE1, +D   a down layer     *I4   a buried collectible
-//   >1    portal 1 takes pieces from here     <1   and drops them here     !   a waffle may be dropped here
+//   >1    portal 1 takes pieces from here     <1   and drops them here (this cell never starts empty)
+//   !     a waffle may be dropped here
 #pragma once
 
 #include <nlohmann/json.hpp>

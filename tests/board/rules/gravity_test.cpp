@@ -18,12 +18,11 @@ TEST(Gravity, TakesEachPieceAsLowAsItCanGo) {
       {"not into a gap over a piece", "A \n ~ \n B", "A \n ~ \n B"},
       {"not through a hole", "A \n # \n _", "A \n # \n _"},
       {"not a fixed or covered piece", "Z1 A^B \n _ _", "Z1 A \n _ _"},
-      {"sideways under a blocker", "A Z1 \n B _ \n C _", "_ Z1 \n _ _ \n C B"},
-      {"through a portal", "A _<1 \n B _ \n C>1 _", "_ A \n _ B \n _ C"},
-      {"only as many as there is room for", "A # _<1 \n B # J \n C>1 # J", "_ # C \n A # J \n B # J"},
-      {"through a chain of portals", "A # _<1 # _<2 \n B>1 # _>2 # _", "_ # _ # A \n _ # _ # B"},
-      {"not into an entry in the bottom row", "A>1 # _<1", "A # _"},
-      {"round a ring of portals once", "_<1 \n _ \n A>1", "_ \n _ \n A"},
+      {"sideways under a blocker, from the top", "A Z1 \n B _ \n C _", "_ Z1 \n B _ \n C A"},
+      {"not sideways under a portal that has more", "C>1 # D E<1 \n J # J _", "_ # D C \n J # J E"},
+      {"through a portal, as many as there is room for", "A # D<1 \n B # _ \n C>1 # _", "_ # B \n _ # C \n A # D"},
+      {"through a chain of portals", "_ # B<1 # C<2 \n _ # _ # _ \n A>1 # _>2 # _", "_ # _ # A \n _ # _ # B \n _ # _ # C"},
+      {"round a ring of portals, but not for ever", "A<1 \n _ \n _>1", "_ \n _ \n A"},
   };
   BoardGame game;
   for (const Case& fall : kCases) {

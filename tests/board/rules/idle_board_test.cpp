@@ -17,7 +17,7 @@ TEST(Hint, PrefersAColourBallToAPairAndThatToAMatch) {
       {"A B A A J C:H D:V J E G", {0, 9}, {0, 8}},
       {"A B A A J C:H D:V", {0, 5}, {0, 6}},
       {"A B A A", {0, 0}, {0, 1}},
-      {"A A J \n A B A", {0, 2}, {0, 1}},
+      {"A A^B J \n A B A", {0, 2}, {0, 1}},
   };
   BoardGame game;
   for (const auto& [layout, mover, target] : kCases) {
