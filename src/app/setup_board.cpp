@@ -1,5 +1,6 @@
 #include "app/setup.h"
 #include "board/rules/candy_game_manage.h"
+#include "board/rules/chuan_song_men.h"
 #include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/boosters/select_prop.h"
 #include "board/scene/effects/effect_manage.h"
@@ -22,7 +23,7 @@
 namespace qm {
 
 void SetUpBoard(GameSetup& setup) {
-  setup.components.Add<CandyGameManage>();
+  setup.components.Add<CandyGameManage, ChuanSongMen>();
   setup.beforeFirstScene.push_back([] {
     GameEntry::Hooks().exitBoard = [] {
       if (GameManage::Instance()) Board().ExitGame();

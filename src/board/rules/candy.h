@@ -25,7 +25,7 @@ struct CandyStatus {
   SkillType changeToSkillType = SkillType::None;  // a match has made it the host of this special
   ObjFunction iFuction = ObjFunction::None;
   int iIndex = 1;       // which quarter of a strawberry block
-  int portalTrips = 0;  // in this move
+  int portalTrips = 0;  // since the last swap or shuffle
   bool isCanDrop = true;
   bool isCanChange = true;
   bool onShaking = false;

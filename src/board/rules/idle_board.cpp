@@ -31,6 +31,7 @@ Hand Deal(Hand hand, const std::vector<Cell>& cells) {
   for (const Cell cell : cells) {
     const auto drawn = hand.begin() + Random::Range(0, static_cast<int>(hand.size()));
     (*drawn)->ChangeRowAndCol(cell);
+    (*drawn)->portalTrips = 0;
     dealt.push_back(*drawn);
     hand.erase(drawn);
   }

@@ -127,7 +127,7 @@ TEST_P(Soak, RandomMovesAlwaysSettle) {
   EXPECT_GT(movesMade, kMovesPerBoard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(1, 7));
+INSTANTIATE_TEST_SUITE_P(Seeds, Soak, testing::Range(1, 9));
 
 }  // namespace
 }  // namespace qm

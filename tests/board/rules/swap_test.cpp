@@ -23,7 +23,7 @@ const MatchCase kMatches[] = {
     {"three in a row", "A B A A", {0, 0}, {0, 1}, "B _ _ _", 60},
     {"both pieces match", "B B A B A A", {0, 2}, {0, 3}, "_ _ _ _ _ _", 60},
     {"four in a row", "A A B A \n J J A J", {0, 2}, {1, 2}, "_ _ A:V _ \n J J B J", 150},
-    {"four in a column", "A J \n A J \n A J \n B A", {0, 1}, {0, 0}, "_ J \n _ J \n _ J \n A:H B", 150},
+    {"four in a column", "A J \n A J \n B A \n A J", {1, 1}, {1, 0}, "_ J \n _ J \n _ B \n A:H J", 150},
     {"five in a row", "A A B A A \n J J A J J", {0, 2}, {1, 2}, "_ _ A:C _ _ \n J J B J J", 360},
     {"a corner", "A J J \n A J J \n B A A \n A J J", {0, 0}, {1, 0}, "_ J J \n _ J J \n A:T _ _ \n B J J", 180},
     {"a square", "A A J \n A B A", {0, 2}, {0, 1}, "_ _ J \n _ A:F B", 120},
@@ -98,6 +98,13 @@ TEST(Swap, SpreadsJamFromAnyPieceOfTheMatchAndHitsWhatIsBesideIt) {
   EXPECT_EQ(game.Pieces(), Rows("J Z1 C C \n B _ _ _"));
   EXPECT_EQ(game.Tops(), Rows("_ _ A1 B \n _ _ _ _"));
   EXPECT_EQ(game.Downs(), Rows("_ _ _ _ \n _ D D ICE1"));
+}
+
+// The jelly goes in a timed hit, between two removal passes.
+TEST(Swap, APieceThatHasJustLostItsCoverStillGoesWithItsMatch) {
+  BoardGame game({.layout = "J J J J J C \n J J J J J C \n A B A A:H J C^A1 \n J J J J J J"});
+  game.Play({1, 0}, {1, 1});
+  EXPECT_EQ(game.Pieces(), Rows("J J J J J _ \n J J J J J _ \n _ _ _ _ _ _ \n J J J J J J"));
 }
 
 TEST(Swap, CanBeListedWithWhatItWouldMatch) {
