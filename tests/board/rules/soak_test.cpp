@@ -74,6 +74,11 @@ LevelText RandomLevel(Dice& dice, LevelType type) {
   return level;
 }
 
+bool IsPictureCentred(const Candy& candy) {
+  const bool isHinted = candy.Child("Tip")->ActiveSelf() || candy.candySprite->Order() > Candy::kOrder;
+  return isHinted || candy.key == GameObjKey::CM || Length(candy.candySprite->Object().LocalPosition()) < 0.001f;
+}
+
 // What is wrong with the board, if anything.
 std::string Disorder() {
   for (const Cell cell : Board().Cells()) {
@@ -85,6 +90,8 @@ std::string Disorder() {
         {Distance(object.LocalPosition(), GameManage::GetPosition(cell)) < 0.001f, "is drawn elsewhere"},
         {Distance(object.Scale(), Vec2(1)) < 0.001f, "has the wrong size"},
         {candy->candySprite->Object().ActiveInHierarchy(), "is hidden"},
+        {IsPictureCentred(*candy), "has its picture off centre"},
+        {(candy->IsSpecial() ? candy->candySkillSprite : candy->candySprite)->Enabled(), "shows no picture"},
         {candy->nowSkillType <= SkillType::SkillC, "is a pair that never fired"},
         {candy->changeToSkillType == SkillType::None, "is a special that was never made"},
         {!candy->onShaking && !candy->isLock, "is still shaking or locked"},

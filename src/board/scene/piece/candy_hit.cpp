@@ -25,6 +25,8 @@ constexpr float kRemovePoll = 0.05f;
 constexpr float kFiredPoll = 0.01f;
 constexpr float kShakePoll = 0.02f;
 
+constexpr float kRecentreTime = 0.2f;
+
 // The seasonal task in progress, which stays the same for as long as a board lasts.
 int SeasonalTask(CandyGameManage& board) {
   struct Known {
@@ -136,9 +138,13 @@ void CandyObj::Remove(int byCandyType, bool isScale) {
   }
 }
 
-// The hit is over and the piece is still there.
+// The hit is over and the piece is still there, so it must be seen, and in its place: it may have been hidden for a
+// merge, or have been busy when a ripple swung back.
 void CandyObj::Rest() {
-  if (state != CandyState::RemoveEnd) state = CandyState::None;
+  if (state == CandyState::RemoveEnd) return;
+  state = CandyState::None;
+  if (std::exchange(skillCompoundMove, false)) Object().SetScale(1);
+  if (candySprite->Object().LocalPosition() != Vec2()) SetBackAnim(kRecentreTime);
 }
 
 // Whether a blocker covered the piece and has taken the hit instead.
