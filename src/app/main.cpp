@@ -6,6 +6,7 @@
 #include "app/setup.h"
 #include "engine/run/application.h"
 #include "engine/run/window_loop.h"
+#include "platform/desktop/desktop_host.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) try {
     return app.exit(success);
   }
 
+  environment.host = std::make_shared<DesktopHost>(dev);
   WindowOptions window{"Quillmere", "UI/AppIcon", std::nullopt};
   if (!size.empty()) window.size = ParseSize(size);
   RunInWindow(environment, MakeGameSetup(), window);

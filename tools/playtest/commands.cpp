@@ -30,6 +30,7 @@ ScriptCommands MakeScriptCommands() {
   add("drag", 4, 4, [](GameDriver& game, const Arguments& args) { game.Drag(args.Point(0), args.Point(2)); });
   add("back", 0, 0, [](GameDriver& game, const Arguments&) { game.Back(); });
   add("type", 1, kAny, [](GameDriver& game, const Arguments& args) { game.Type(args.Rest()); });
+  add("video", 1, 1, [](GameDriver& game, const Arguments& args) { game.Host().SetVideoAnswer(args.Word(0)); });
   add("clock", 1, 1, [](GameDriver& game, const Arguments& args) { game.MoveClock(args.Number(0)); });
   add("shot", 1, 1, [](GameDriver& game, const Arguments& args) { game.Screenshot(args.Word(0)); });
   add("level", 1, 1, [](GameDriver& game, const Arguments& args) { BoardDriver(game).StartLevel(args.Integer(0)); });

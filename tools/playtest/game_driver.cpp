@@ -10,7 +10,10 @@
 
 namespace qm {
 
-GameDriver::GameDriver(const RunOptions& options) : Driver(options, MakeGameSetup()) {}
+GameDriver::GameDriver(const RunOptions& options)
+    : Driver(options, MakeGameSetup(), std::make_shared<PlaytestHost>(options.dev)) {}
+
+PlaytestHost& GameDriver::Host() const { return dynamic_cast<PlaytestHost&>(*Env().host); }
 
 void GameDriver::HoldBoot() {
   Step();

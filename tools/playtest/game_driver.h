@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "playtest/driver.h"
+#include "playtest/playtest_host.h"
 
 namespace qm {
 
@@ -14,6 +15,8 @@ class UIWindowBase;
 class GameDriver : public Driver {
  public:
   explicit GameDriver(const RunOptions& options = {});
+
+  PlaytestHost& Host() const;
 
   // Keeps the game on its splash screen, with every service running.
   void HoldBoot();

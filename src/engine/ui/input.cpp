@@ -88,6 +88,11 @@ void InputRouter::Step() {
   if (const float notches = std::exchange(queuedWheel, 0); notches != 0 && routing) TurnWheel(notches);
 }
 
+void InputRouter::HideFromPolling() {
+  keyboard = {};
+  wentDown = false;
+}
+
 void InputRouter::Press() {
   held = inside_ = true;
   pointer.pressPosition = pointer.position;

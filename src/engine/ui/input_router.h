@@ -24,6 +24,8 @@ struct InputRouter {
 
   // The input step of a frame.
   void Step();
+  // Keeps this frame's keys and press from those who poll for them. Handlers under the pointer have heard already.
+  void HideFromPolling();
 
   std::deque<PointerChange> queuedPointer;
   Keyboard queuedKeyboard;
