@@ -21,8 +21,7 @@ void ConnectAnalytics() {
 
 void SetUpPlatform(GameSetup& setup) {
   setup.components.Add<VideoCard>();
-  setup.components
-      .Add<sceneManager, Back, ExamplePay, ExampleGift, ExamplequeryGameDate, ExampleQuit, ExampleAdButtons>();
+  setup.components.Add<SampleHub, Back, ExamplePay, ExampleGift, ExamplequeryGameDate, ExampleQuit, ExampleAdButtons>();
 
   setup.beforeFirstScene.push_back(ConnectAnalytics);
   setup.afterFirstScene.insert(setup.afterFirstScene.end(), {SDKManager::Init, VorReceive::Init, ExampleAd::Init});

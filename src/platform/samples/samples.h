@@ -10,12 +10,15 @@ class InputField;
 class Text;
 
 // The hub's three buttons.
-class sceneManager final : public Component {
+class sceneManager : public Component {
  private:
   void Start() override;
 
   Routine LoadSoon(std::string scene);
 };
+
+// The same, under a name that a template can use: those begin with a capital.
+class SampleHub final : public sceneManager {};
 
 // Beside a button: goes back to the hub.
 class Back final : public Component {

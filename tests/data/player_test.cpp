@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "data/player/user_data.h"
+#include "data/player/user_data_difficult.h"
+#include "data/player/user_purchase_data.h"
+#include "data/records/record_manager.h"
+#include "engine/core/files.h"
+#include "framework/core/global_event.h"
+#include "playtest/game_driver.h"
+
+namespace qm {
+namespace {
+
+using RecordManager::GetIntRecord;
+using RecordManager::SaveRecord;
+using testing::ElementsAre;
+
+constexpr int kMinute = 60;
+constexpr int kHour = 3600;
+constexpr int kDay = 24 * kHour;
+
+class PlayerTest : public testing::Test {
+ protected:
+  void SetUp() override { game.HoldBoot(); }
+
+  static UserData& User() { return *UserData::Instance(); }
+  static UserPurchaseData& Purchases() { return *UserPurchaseData::Instance(); }
+  void ComeBackAfter(double seconds) {
+    game.MoveClock(seconds);
+    game.Restart();
+    game.HoldBoot();
+  }
+
+  GameDriver game;
+};
+
+TEST_F(PlayerTest, FirstRunStoresFiveLivesAndThenItsFlag) {
+  EXPECT_EQ(ReadFile(game.DataFolder() + "/Record/UserData.json"),
+            R"({"UserLife":"{\"m_type\":2,\"m_content\":\"5\",\"m_enumType\":\"\"}",)"
+            R"("UserGold":"{\"m_type\":2,\"m_content\":\"0\",\"m_enumType\":\"\"}",)"
+            R"("UserLevel":"{\"m_type\":2,\"m_content\":\"0\",\"m_enumType\":\"\"}",)"
+            R"("InitUserData":"{\"m_type\":1,\"m_content\":\"True\",\"m_enumType\":\"\"}"})");
+  User().AddUserGold(30);
+  ComeBackAfter(0);
+  EXPECT_EQ(User().GetUserGold(), 30);
+}
+
+TEST_F(PlayerTest, LivesReturnAcrossARestartInAnyCentury) {
+  for (const double leap : {0.0, 80 * 365.0 * kDay}) {
+    game.MoveClock(leap);
+    User().DelUserLife(1);
+    game.MoveClock(2 * kMinute);
+    User().DelUserLife(3);  // the wait runs on
+    EXPECT_EQ(User().GetLifeCountDown()->GetCurrentTimeMS(), "03:00");
+
+    ComeBackAfter(10 * kMinute);
+    User().UpdataUserLife();
+    EXPECT_EQ(User().GetUserLife(), 3);
+    EXPECT_EQ(User().GetLifeCountDown()->GetCurrentTime(), 300);
+
+    ComeBackAfter(-kHour);
+    User().UpdataUserLife();
+    EXPECT_EQ(User().GetUserLife(), 3);
+
+    ComeBackAfter(kDay);
+    User().UpdataUserLife();
+    EXPECT_EQ(User().GetUserLife(), 5);
+    EXPECT_THAT(User().GetUserBoxLife(), testing::IsEmpty());
+  }
+}
+
+TEST_F(PlayerTest, CountDownTurnsOverOnTheSecond) {
+  const auto countDown = CountDownTimerManager::Instance()->GetOrAddCountDownTimer("T", 3726);
+  game.MoveClock(1);
+  EXPECT_EQ(countDown->GetCurrentTimeMS(), "62:05");
+  EXPECT_EQ(countDown->GetCurrentTimeHMS(), "01:02:05");
+  game.MoveClock(3724);
+  EXPECT_FALSE(countDown->IsTimeUp());
+  EXPECT_EQ(countDown->GetCurrentTime(), 1);
+  game.MoveClock(1);
+  EXPECT_TRUE(countDown->IsTimeUp());
+  EXPECT_EQ(countDown->GetCoolDownCount(), 1);
+  EXPECT_EQ(countDown->GetCurrentTime(), 3726);
+}
+
+TEST_F(PlayerTest, LifeCountDownWithoutALengthStartsAgain) {
+  User().DelUserLife(2);
+  SaveRecord("CountDownTimer", "CoolDownTime_Life", 0);
+  ComeBackAfter(kHour);
+  EXPECT_EQ(CountDownTimerManager::Instance()->GetCountDownTimer("Life")->GetCurrentTimeMS(), "00:00");
+  User().UpdataUserLife();
+  game.MoveClock(5 * kMinute);
+  User().UpdataUserLife();
+  EXPECT_EQ(User().GetUserLife(), 4);
+}
+
+TEST_F(PlayerTest, SpareLivesGoToAnInboxOfTwenty) {
+  User().DelUserLife(1);
+  int events = 0;
+  GlobalEvent::AddEvent(GameEventEnum::LifeChange, &User(), [&] { ++events; });
+  User().AddUserLife(3, "签到获得");
+  EXPECT_EQ(User().GetUserLife(), 5);
+  EXPECT_EQ(events, 3);
+  EXPECT_EQ(RecordManager::GetStringRecord("UserData", "UserBoxLifeStr", ""), "0#签到获得|1#签到获得|");
+
+  User().DelUserBoxLife(0);
+  User().AddUserLife(1, "CDK");
+  EXPECT_THAT(User().GetUserBoxLife(), ElementsAre(BoxLife{1, "签到获得"}, BoxLife{2, "CDK"}));
+  User().AddUserLife(INT_MAX, "CDK");
+  EXPECT_EQ(User().GetUserBoxLife().size(), 20u);
+}
+
+TEST_F(PlayerTest, InfiniteLivesAddUpAndRunOut) {
+  User().AddInfiniteLifeTime(30);
+  game.MoveClock(20 * kMinute);
+  User().AddInfiniteLifeTime(30);
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:40:00");
+  ComeBackAfter(40 * kMinute);
+  EXPECT_FALSE(User().GetInfiniteLife());
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:00:00");
+  User().AddInfiniteLifeTime(1);
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:01:00");
+}
+
+TEST_F(PlayerTest, GoldAndCountsStayInRange) {
+  for (int twice = 0; twice < 2; ++twice) {
+    User().AddUserGold(INT_MAX);
+    User().AddUserPropByID(1, INT_MAX);
+  }
+  EXPECT_EQ(User().GetUserGold(), INT_MAX);
+  EXPECT_EQ(User().GetUserPropByID(1), INT_MAX);
+
+  User().SetUserGold(5);
+  User().DelUserGold(6);
+  User().DelUsePropByID(4);
+  User().SetUserLevel(2000);
+  EXPECT_EQ(User().GetUserGold(), 0);
+  EXPECT_EQ(User().GetUserPropByID(4), 0);
+  EXPECT_EQ(User().GetTaskNumByKey(PetTask::Boosters), 0);
+  EXPECT_EQ(GetIntRecord("UserData", "UserLevel", 0), 1500);
+  EXPECT_EQ(User().GetUserSelectLevel(), 1500);
+}
+
+TEST_F(PlayerTest, OnlyALossOnANormalLevelEndsTheStreak) {
+  User().SetUserLevel(49);
+  User().AddWinningStreak();
+  User().AddUserLevel();
+  User().AddWinningStreak();
+  User().GameWin(2);
+
+  UserDataDifficult::Instance()->isDifficultLevel = true;
+  User().GameWin(3);
+  User().GameLose();
+  EXPECT_EQ(User().GetNowWinningStreak(), 1);
+  EXPECT_TRUE(User().gameWin);
+  EXPECT_EQ(GetIntRecord("PetTask_5_7", "TaskNum_6", 0), 2);
+  EXPECT_EQ(GetIntRecord("UserPurchaseData", "TodayWinNum_5_7", 0), 1);
+  EXPECT_EQ(GetIntRecord("UserData", "DifficultLoseNumByLevel_51", 0), 1);
+
+  UserDataDifficult::Instance()->isDifficultLevel = false;
+  User().GameLose();
+  EXPECT_EQ(User().GetNowWinningStreak(), 0);
+  EXPECT_FALSE(User().gameWin);
+  EXPECT_EQ(GetIntRecord("UserData", "LoseNumByLevel_51", 0), 1);
+  EXPECT_EQ(GetIntRecord("GameWinNum", "Lose_5_7", 0), 2);
+}
+
+TEST_F(PlayerTest, DailyKeysHaveNoYearExceptTheSignin) {
+  User().AddGameWinNum();
+  User().SetTodySignin();
+  EXPECT_TRUE(RecordManager::GetBoolRecord("UserData", "SigninDay2026_5_7", false));
+  EXPECT_EQ(User().GetNextSigninTime(), "12:00:00");
+
+  for (int day = 2; day <= 7; ++day) {
+    game.MoveClock(kDay);
+    EXPECT_EQ(User().GetGameWinNum(), 0);
+    EXPECT_EQ(User().GetSigninNum(), day);
+    User().SetTodySignin();
+  }
+  EXPECT_EQ(User().GetSigninNum(), 1);
+
+  game.MoveClock(359 * kDay);
+  EXPECT_EQ(User().GetGameWinNum(), 1);
+  EXPECT_FALSE(User().GetTodaySinin());
+}
+
+TEST_F(PlayerTest, TimedChestEndsByTimeOnlyWhileKeysAreMissing) {
+  User().SetUserLevel(24);
+  User().UpXianshibaoxiang();
+  EXPECT_EQ(User().GetXianshibaoxiangTime(), "72:00:00");
+  game.MoveClock(3 * kDay);
+  User().UpXianshibaoxiang();
+  EXPECT_EQ(User().GetNextXinshibaoxiang(), 50);
+  EXPECT_FALSE(User().GetXianshibaoxiangOpen());
+
+  User().SetUserLevel(49);
+  User().UpXianshibaoxiang();
+  for (int key = 0; key < 10; ++key) User().AddXianshibaoxiangYaoshiNum();
+  game.MoveClock(4 * kDay);
+  User().UpXianshibaoxiang();
+  EXPECT_TRUE(User().GetXianshibaoxiangOpen());
+}
+
+TEST_F(PlayerTest, PiggyBankFillsFromLevel35UnlessLocked) {
+  User().SetUserLevel(34);
+  User().AddJinzhuGold(3);
+  User().AddUserLevel();
+  User().AddJinzhuGold(1);
+  User().SetJinzhuLock();
+  User().AddJinzhuGold(3);
+  EXPECT_EQ(User().GetJinzhuGold(), 200);
+
+  game.MoveClock(2 * kDay);
+  User().AddJinzhuGoldCDK(5700);
+  User().AddJinzhuGold(3);
+  EXPECT_EQ(User().GetJinzhuGold(), 6000);
+}
+
+TEST_F(PlayerTest, EveryFreeRewardVideoHasItsWaitEveryDay) {
+  EXPECT_FALSE(User().GetCanPlayVideo());
+  EXPECT_EQ(User().GetPlayVideoTimeByADSWindow(), "02:00");
+  game.MoveClock(2 * kMinute);
+  for (int day = 0; day < 2; ++day) {
+    EXPECT_TRUE(User().GetCanPlayVideo());
+    User().AddPlayVideoCountByADSWindow();
+    EXPECT_FALSE(User().GetCanPlayVideo());
+    game.MoveClock(kDay);
+  }
+}
+
+TEST_F(PlayerTest, PetEatsAndLevelsUp) {
+  User().AddPetFoodNum(2);
+  User().AddPetExp();
+  User().AddPetLevel();
+  User().AddPetLevel();  // 10 left, and the next costs 20
+  EXPECT_EQ(User().GetPetLevel(), 2);
+  EXPECT_EQ(User().GetPetExp(), 10);
+  EXPECT_EQ(User().GetPetFoodNum(), 0);
+  SaveRecord("Pet", "PetLevel", 17);
+  EXPECT_EQ(User().GetAddPetLevelExp(), 400);
+}
+
+TEST_F(PlayerTest, GiftBagIsPickedOnceADayAndNeverTwiceRunning) {
+  User().SetUserLevel(10);
+  EXPECT_FALSE(Purchases().GetTodyGiftBagOpen());
+  EXPECT_EQ(Purchases().GetTodayGiftBagID(), 0);
+
+  User().AddUserLevel();
+  Purchases().SetNowGiftBagID(1);
+  for (const int bag : {2, 1, 2}) {
+    EXPECT_TRUE(Purchases().GetTodyGiftBagOpen());
+    EXPECT_EQ(Purchases().GetGiftBagID(), bag);
+    game.MoveClock(kDay);
+  }
+
+  Purchases().AddPurchaseNum(4.5f);
+  Purchases().SetBuyGiftBagByID(3);
+  EXPECT_EQ(Purchases().GetGiftBagID(), 4);
+  EXPECT_FALSE(Purchases().GetTodyGiftBagOpen());
+  Purchases().SetBuyGiftBagByID(4);
+  game.MoveClock(kDay);
+  EXPECT_EQ(Purchases().GetGiftBagID(), 0);
+  EXPECT_EQ(Purchases().GetGiftBagID(), -1);
+}
+
+}  // namespace
+}  // namespace qm
