@@ -11,6 +11,8 @@ namespace qm {
 // The numbers are those that UIManager::OpenTreasureChest takes.
 enum class ChestType { Star = 1, Level, Timed };
 
+inline constexpr int kChestCards = 3;
+
 struct ChestCard {
   std::string name;
   RewardObj reward;

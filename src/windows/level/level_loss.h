@@ -3,6 +3,8 @@
 
 namespace qm {
 
+inline constexpr float kInterstitialDelay = 0.1f;
+
 void FailLevel();  // out of moves
 void QuitLevel();  // given up in one of the quit windows
 

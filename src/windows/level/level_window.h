@@ -15,6 +15,8 @@ std::string LevelTitle(LanguageENKey key, int level);
 
 class LevelWindow : public UIWindowBase {
  protected:
+  static constexpr std::string_view kChampionStagePrefix = "冠军关卡 ";
+
   // Dresses the window for the level to play. A champion stage is titled stagePrefix and its number.
   void ShowLevel(LanguageENKey title, std::string_view stagePrefix);
 };

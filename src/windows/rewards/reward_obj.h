@@ -9,6 +9,7 @@
 namespace qm {
 
 class SceneObject;
+enum class EMPropsGetLocaltion;
 
 // 1 to 6 are the boosters.
 namespace RewardId {
@@ -35,5 +36,7 @@ void ShowReward(const SceneObject& slot, const RewardObj& reward);
 void GrantReward(const RewardObj& reward, const std::string& lifeReason);
 // Returns the sum of the gold, which is left for the caller to fly in.
 int GrantAllButGold(std::span<const RewardObj> rewards, const std::string& lifeReason);
+// The analytics entries for rewards gained.
+void LogRewards(std::span<const RewardObj> rewards, EMPropsGetLocaltion source);
 
 }  // namespace qm

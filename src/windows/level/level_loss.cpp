@@ -1,0 +1,28 @@
+#include "windows/level/level_loss.h"
+
+#include "@ADS"
+#include "data/player/user_data.h"
+#include "framework/ui/ui_manager.h"
+#include "windows/level/level_log.h"
+#include "windows/level/play_window.h"
+
+namespace qm {
+
+namespace {
+
+void LoseLevel(EMAdLocaltion interstitial) {
+  AdsSdkMgr::Instance()->ShowInterstitial(interstitial, kInterstitialDelay);
+  UserData::Instance()->GameLose();
+  UIManager::OpenUIWindow<RePlayWindow>();
+}
+
+}  // namespace
+
+void FailLevel() { LoseLevel(EMAdLocaltion::InterstitialFail); }
+
+void QuitLevel() {
+  LoseLevel(EMAdLocaltion::InterstitialQuit);
+  LogLevel(EMLevelState::pause_quit_quit);
+}
+
+}  // namespace qm

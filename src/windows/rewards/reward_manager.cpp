@@ -1,0 +1,106 @@
+#include "windows/rewards/reward_manager.h"
+
+#include <algorithm>
+
+#include "@FX"
+#include "@LOG"
+#include "@STORE"
+#include "board/scene/flow/game_scene.h"
+#include "data/player/user_data.h"
+#include "data/tables.h"
+#include "framework/ui/ui_manager.h"
+#include "windows/free_rewards/ads_window.h"
+#include "windows/moves/buy_move_window.h"
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kLifeReason = "签到获得";
+constexpr int kFirstMovesPrice = 800;
+constexpr int kMovesPriceStep = 200;
+constexpr int kFlyToPlayButton = 1;
+
+using Column = ConfigSign7Type;
+constexpr std::pair<Column, Column> kSigninPairs[] = {{Column::Reward1, Column::Number1},
+                                                      {Column::Reward2, Column::Number2},
+                                                      {Column::Reward3, Column::Number3},
+                                                      {Column::Reward4, Column::Number4}};
+
+Ref<UIWindowBase> TopWindow(std::string_view name) {
+  const Ref<UIWindowBase> top = UIManager::GetLastUI();
+  return top && top->UIName() == name ? top : nullptr;
+}
+
+void CloseIfOnTop(std::string_view name) {
+  if (const Ref<UIWindowBase> top = TopWindow(name); top && top->IsOpen()) UIManager::CloseUIWindow(*top);
+}
+
+// One fly-in at a time: the gold when there is any, and otherwise the icons.
+void PayOnMap(const std::vector<RewardObj>& rewards, EMPropsGetLocaltion source) {
+  LogRewards(rewards, source);
+  const int gold = GrantAllButGold(rewards, kLifeReason);
+  if (std::ranges::any_of(rewards, &RewardObj::IsGold)) {
+    LevelSceneFX::Instance()->AddGold(gold, /*openRateUs=*/false);
+  } else {
+    LevelSceneFX::Instance()->GiveProps(rewards, kFlyToPlayButton, nullptr, nullptr);
+  }
+}
+
+void GiveMoves() {
+  if (const Ref<GameScene> board = GameScene::Instance()) board->AddMove();
+  if (TopWindow("BuyMoveWindow")) BuyMoveWindow::Instance()->isBuyMove = true;
+  CloseIfOnTop("BuyMoveWindow");
+}
+
+}  // namespace
+
+void RewardManager::Init() { CreatePersistent<RewardManager>("[RewardManager]"); }
+
+void RewardManager::SigninReward(bool isAD) {
+  CloseIfOnTop("SigninWindow");
+  UserData& user = *UserData::Instance();
+  const int day = user.GetSigninNum();
+  std::vector<RewardObj> rewards;
+  for (const auto& [id, amount] : kSigninPairs) {
+    if (const std::optional<RewardObj> reward = GetReward(fmt::format("A{}", day), id, amount)) {
+      rewards.emplace_back(reward->rewardID, reward->rewardNum * (isAD ? 2 : 1));
+    }
+  }
+  PayOnMap(rewards, EMPropsGetLocaltion::dailyrewards);
+  AndroidManager::Instance()->SendFirebaseEventOnce(fmt::format("SignIn_{}", day));
+  user.SetTodySignin();
+}
+
+std::optional<RewardObj> RewardManager::GetReward(std::string_view key, ConfigSign7Type type1, ConfigSign7Type type2) {
+  const DataConfigSign7::Row row = DataConfigSign7::Instance()->GetContentByKey(key);
+  if (row[type1].empty()) return std::nullopt;
+  return RewardObj(row.Int(type1), row.Int(type2));
+}
+
+void RewardManager::AddReward(int id, int num) { GrantReward({id, num}, kLifeReason); }
+
+int RewardManager::BuyMovePrice() {
+  const Ref<GameScene> board = GameScene::Instance();
+  return kFirstMovesPrice + kMovesPriceStep * (board ? board->buyMoveNum : 0);
+}
+
+void RewardManager::BuyMove() {
+  const int price = BuyMovePrice();
+  UserData::Instance()->DelUserGold(price);
+  AliyunLog::Instance()->PropLog(EMPropsGetLocaltion::none, EMUsePropLocaltion::buymove, RewardId::Gold, price,
+                                 /*isAdd=*/false);
+  GiveMoves();
+}
+
+void RewardManager::BuyMoveAD() { GiveMoves(); }
+
+void RewardManager::ADSReward() {
+  const ADSWindow::Claim claim = ADSWindow::TakeClaim();
+  CloseIfOnTop("ADSWindow");
+  PayOnMap(claim.rewards, EMPropsGetLocaltion::freerewards);
+  // A step of yesterday's list does not use up one of today's.
+  if (claim.day == UserData::GetTimeStr()) UserData::Instance()->AddPlayVideoCountByADSWindow();
+}
+
+}  // namespace qm
