@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "@FX"
-#include "@LOG"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
 #include "data/player/user_data_difficult.h"
 #include "data/tables.h"
 #include "engine/motion/skeleton.h"

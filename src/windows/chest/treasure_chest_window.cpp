@@ -1,8 +1,8 @@
 #include "windows/chest/treasure_chest_window.h"
 
-#include "@ADS"
-#include "@EVENT"
-#include "@FX"
+#include "platform/ads/ads_sdk_mgr.h"
+#include "map/sequence/level_scene_event.h"
+#include "map/fly_in/level_scene_fx.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/time.h"

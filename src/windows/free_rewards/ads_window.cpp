@@ -1,6 +1,6 @@
 #include "windows/free_rewards/ads_window.h"
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 
 namespace qm {

@@ -7,7 +7,7 @@ namespace qm {
 void LogLevel(EMLevelState state) {
   const Ref<GameScene> board = GameScene::Instance();
   if (!board) return;
-  const auto seconds = static_cast<float>(std::stoll(AliyunLog::GetNowTime()) - board->startTime);
+  const auto seconds = static_cast<float>(AliyunLog::NowSeconds() - board->startTime);
   AliyunLog::Instance()->LevelLog(state, seconds, board->dicUsePropCount);
 }
 

@@ -1,7 +1,7 @@
 // The analytics entries that the level windows have in common.
 #pragma once
 
-#include "@LOG"
+#include "platform/analytics/aliyun_log.h"
 
 namespace qm {
 

@@ -1,6 +1,6 @@
 #include "windows/level/level_loss.h"
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "framework/ui/ui_manager.h"
 #include "windows/level/level_log.h"

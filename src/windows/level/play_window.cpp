@@ -1,6 +1,6 @@
 #include "windows/level/play_window.h"
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
 #include "data/records/record_manager.h"

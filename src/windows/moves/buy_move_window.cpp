@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "board/scene/flow/game_scene.h"
 #include "board/scene/hud/game_scene_role.h"
 #include "data/player/user_data.h"

@@ -1,8 +1,8 @@
 #include "windows/piggy_bank/jinzhu_window.h"
 
-#include "@FX"
-#include "@LOG"
-#include "@STORE"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
+#include "platform/store/android_manager.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/environment.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "@FX"
-#include "@LOG"
-#include "@STORE"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
+#include "platform/store/android_manager.h"
 #include "board/scene/flow/game_scene.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"

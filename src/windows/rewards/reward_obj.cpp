@@ -3,7 +3,7 @@
 #include "data/player/user_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "@LOG"
+#include "platform/analytics/aliyun_log.h"
 
 namespace qm {
 

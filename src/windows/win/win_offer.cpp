@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/random.h"

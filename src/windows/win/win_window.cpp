@@ -1,6 +1,6 @@
 #include "windows/win/win_window.h"
 
-#include "@ADS"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "board/scene/effects/effect_manage.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
