@@ -13,7 +13,8 @@ inline bool IsOnTop(std::string_view window, UIType layer = UIType::Normal) {
 }
 
 inline void CloseIfOnTop(std::string_view window, UIType layer = UIType::Normal) {
-  if (IsOnTop(window, layer)) UIManager::CloseUIWindow(*UIManager::GetLastUI(layer));
+  const Ref<UIWindowBase> top = UIManager::GetLastUI(layer);
+  if (IsOnTop(window, layer) && top->IsOpen()) UIManager::CloseUIWindow(*top);  // not one that is leaving already
 }
 
 }  // namespace qm

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "map/fly_in/level_scene_fx.h"
-#include "platform/analytics/aliyun_log.h"
 #include "data/player/user_data_difficult.h"
 #include "data/tables.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "framework/flow/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
 #include "windows/challenge/difficult_reward.h"
 #include "windows/level/play_window.h"
 

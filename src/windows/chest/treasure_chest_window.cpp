@@ -1,8 +1,5 @@
 #include "windows/chest/treasure_chest_window.h"
 
-#include "platform/ads/ads_sdk_mgr.h"
-#include "map/sequence/level_scene_event.h"
-#include "map/fly_in/level_scene_fx.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/time.h"
@@ -10,6 +7,9 @@
 #include "engine/motion/tween.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/language/language_manager.h"
+#include "map/fly_in/level_scene_fx.h"
+#include "map/sequence/level_scene_event.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/chest/treasure_ches_card.h"
 #include "windows/level/level_log.h"
 

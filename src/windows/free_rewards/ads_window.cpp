@@ -1,7 +1,7 @@
 #include "windows/free_rewards/ads_window.h"
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
+#include "platform/ads/ads_sdk_mgr.h"
 
 namespace qm {
 

@@ -1,8 +1,8 @@
 #include "windows/level/level_loss.h"
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
 #include "windows/level/play_window.h"
 

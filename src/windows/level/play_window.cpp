@@ -1,6 +1,5 @@
 #include "windows/level/play_window.h"
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
 #include "data/records/record_manager.h"
@@ -8,6 +7,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
 #include "windows/level/window_create_prop.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "board/scene/flow/game_scene.h"
 #include "board/scene/hud/game_scene_role.h"
 #include "data/player/user_data.h"
@@ -10,6 +9,7 @@
 #include "engine/motion/tween.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
 #include "windows/level/level_loss.h"
 #include "windows/level/play_window.h"

@@ -1,14 +1,14 @@
 #include "windows/piggy_bank/jinzhu_window.h"
 
-#include "map/fly_in/level_scene_fx.h"
-#include "platform/analytics/aliyun_log.h"
-#include "platform/store/android_manager.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/environment.h"
 #include "engine/motion/skeleton.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/language/language_manager.h"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
+#include "platform/store/android_manager.h"
 #include "windows/rewards/reward_obj.h"
 
 namespace qm {
@@ -36,7 +36,8 @@ void JinzhuWindow::OnOpen() {
   const bool full = saved >= kCapacity;
   SetText("Savings/Label", fmt::format("{}/{}", saved, kCapacity));
   SetSlider("Savings/Fill", static_cast<float>(saved) / kCapacity);
-  SetText("Jinzhu_info", LanguageManager::GetTextByKey(full ? LanguageENKey::Jinzhu_info_2 : LanguageENKey::Jinzhu_info));
+  SetText("Jinzhu_info",
+          LanguageManager::GetTextByKey(full ? LanguageENKey::Jinzhu_info_2 : LanguageENKey::Jinzhu_info));
 
   SetText("jinzhuBuyBtn/Label", StoreCell(ConfigGameShopType::Price));
   SetText("jinzhuBuyBtn2/Label", StoreCell(ConfigGameShopType::Price));

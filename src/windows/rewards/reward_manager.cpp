@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "map/fly_in/level_scene_fx.h"
-#include "platform/analytics/aliyun_log.h"
-#include "platform/store/android_manager.h"
 #include "board/scene/flow/game_scene.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
-#include "framework/ui/ui_manager.h"
+#include "map/fly_in/level_scene_fx.h"
+#include "platform/analytics/aliyun_log.h"
+#include "platform/store/android_manager.h"
+#include "platform/top_window.h"
 #include "windows/free_rewards/ads_window.h"
 #include "windows/moves/buy_move_window.h"
 
@@ -27,15 +27,6 @@ constexpr std::pair<Column, Column> kSigninPairs[] = {{Column::Reward1, Column::
                                                       {Column::Reward3, Column::Number3},
                                                       {Column::Reward4, Column::Number4}};
 
-Ref<UIWindowBase> TopWindow(std::string_view name) {
-  const Ref<UIWindowBase> top = UIManager::GetLastUI();
-  return top && top->UIName() == name ? top : nullptr;
-}
-
-void CloseIfOnTop(std::string_view name) {
-  if (const Ref<UIWindowBase> top = TopWindow(name); top && top->IsOpen()) UIManager::CloseUIWindow(*top);
-}
-
 // One fly-in at a time: the gold when there is any, and otherwise the icons.
 void PayOnMap(const std::vector<RewardObj>& rewards, EMPropsGetLocaltion source) {
   LogRewards(rewards, source);
@@ -49,7 +40,7 @@ void PayOnMap(const std::vector<RewardObj>& rewards, EMPropsGetLocaltion source)
 
 void GiveMoves() {
   if (const Ref<GameScene> board = GameScene::Instance()) board->AddMove();
-  if (TopWindow("BuyMoveWindow")) BuyMoveWindow::Instance()->isBuyMove = true;
+  if (IsOnTop("BuyMoveWindow")) BuyMoveWindow::Instance()->isBuyMove = true;
   CloseIfOnTop("BuyMoveWindow");
 }
 

@@ -3,10 +3,10 @@
 #include <array>
 #include <vector>
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "engine/core/random.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/rewards/weighted_draw.h"
 
 namespace qm {

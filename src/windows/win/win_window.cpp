@@ -1,6 +1,5 @@
 #include "windows/win/win_window.h"
 
-#include "platform/ads/ads_sdk_mgr.h"
 #include "board/scene/effects/effect_manage.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
@@ -8,6 +7,7 @@
 #include "engine/motion/skeleton.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
+#include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
 #include "windows/level/play_face.h"
 #include "windows/rewards/reward_flight.h"
