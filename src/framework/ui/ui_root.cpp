@@ -54,10 +54,10 @@ void UIAnimManager::StartEnterAnim(UIWindowBase& ui, UICallBack callback) {
 
 void UIAnimManager::StartPauseAnim(UIWindowBase& ui) {
   UISystemEvent::Dispatch(ui, UIEvent::OnStartPauseAnim);
+  ui.status_ = WindowStatus::Pause;  // at once, so that it comes back even if the window above closes meanwhile
   StartRoutine(Run(ui, &UIWindowBase::PauserAnim, [](UIWindowBase& window) {
     UISystemEvent::Dispatch(window, UIEvent::OnCompletePauseAnim);
     window.OnCompletePauserAnim();
-    window.status_ = WindowStatus::Pause;
   }));
 }
 
