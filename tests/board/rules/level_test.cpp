@@ -3,7 +3,6 @@
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
-#include "engine/scene/scenes.h"
 #include "framework/flow/game_entry.h"
 #include "support/board_game.h"
 
@@ -74,9 +73,10 @@ TEST(LevelStart, TakesALifeUnlessTheFileIsFaulty) {
 
   const std::string error = game.CatchError([&] {
     game.Enter({.layout = "A B Q A"});
-    game.WaitForScene(ApplicationManager::LevelScene);
+    game.WaitUntil("the board to be left", [] { return !GameManage::Instance(); });
   });
   EXPECT_THAT(error, HasSubstr("Data/Level/lv997/board/obj[1][2]"));
+  EXPECT_EQ(ApplicationManager::SceneName(), ApplicationManager::LevelScene);
   EXPECT_EQ(UserData::Instance()->GetUserLife(), UserData::kMaxLives - 1);
 }
 
