@@ -92,6 +92,17 @@ TEST_F(MotionTest, PathsPassTheirPointsAtAnEvenSpeed) {
   EXPECT_EQ(thing->LocalPosition(), Vec2(7, 1));
 }
 
+TEST_F(MotionTest, SkeletonPlaysItsTemplatesAnimationOnlyWhileSwitchedOn) {
+  LoadSample();
+  const Ref<Skeleton> rig = Scenes::FindComponent<Skeleton>();
+  rig->Object().SetActive(false);
+  game.Wait(0.3f);
+  rig->Object().SetActive(true);
+  game.Wait(0.5f);
+  EXPECT_EQ(rig->CurrentAnimation(), "wave");
+  EXPECT_NEAR(rig->Progress(), 0.5f, 1e-3f);
+}
+
 TEST_F(MotionTest, SkeletonReportsEventsCompletionAndReplacement) {
   const Ref<Skeleton> rig = thing->Add<Skeleton>();
   rig->SetRig("Sample/waver");

@@ -15,7 +15,6 @@ void Component::Bind(std::string_view path, std::function<void()> action) {
 }
 
 void Component::Wake() {
-  SceneTree::Get().Register(*this);
   Awake();
   awake_ = true;
 }
@@ -24,6 +23,7 @@ void Component::RefreshRunning() {
   const bool running = awake_ && ActiveAndEnabled();
   if (running == running_) return;
   running_ = running;
+  if (running) SceneTree::Get().Enlist(*this);
   if (running && !started_ && !std::exchange(awaitingStart_, true)) SceneTree::Get().QueueStart(*this);
   Guarded([&] { running ? OnEnable() : OnDisable(); });
 }

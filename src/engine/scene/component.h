@@ -47,13 +47,18 @@ class Component : public Trackable {
   friend class SceneTree;
   friend class TemplateBuilder;
 
+  struct FrameHook {
+    bool wanted = true;   // cleared by the empty hooks below, so one that is not overridden is not called again
+    bool listed = false;  // a component that is switched off is in no list, and costs a frame nothing
+  };
+
   virtual void Configure(const Props& /*props*/) {}  // reads its fields from the template
   virtual void Awake() {}                            // once, when it is created
   virtual void OnEnable() {}
   virtual void Start() {}  // once, before its first Update
-  virtual void Update() { updates_ = false; }
-  virtual void Animate() { animates_ = false; }  // after the tweens; for skeletons and particles
-  virtual void LateUpdate() { lateUpdates_ = false; }
+  virtual void Update() { update_.wanted = false; }
+  virtual void Animate() { animate_.wanted = false; }  // after the tweens; for skeletons and particles
+  virtual void LateUpdate() { lateUpdate_.wanted = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -72,10 +77,9 @@ class Component : public Trackable {
   bool running_ = false;  // between OnEnable and OnDisable
   bool started_ = false;
   bool awaitingStart_ = false;
-  // Cleared by the empty hooks above, so a component that does not override one is not called again.
-  bool updates_ = true;
-  bool animates_ = true;
-  bool lateUpdates_ = true;
+  FrameHook update_;
+  FrameHook animate_;
+  FrameHook lateUpdate_;
 };
 
 // A Ref to an object or component that also tests false once the object has gone back to its pool. A delayed step

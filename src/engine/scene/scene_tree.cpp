@@ -23,8 +23,13 @@ std::unique_ptr<SceneObject> SceneTree::Detach(SceneObject& object) {
   return owned;
 }
 
-void SceneTree::Register(Component& component) {
-  for (Components* list : {&updating_, &animating_, &lateUpdating_}) list->emplace_back(component);
+void SceneTree::Enlist(Component& component) {
+  const auto enlist = [&](Components& list, Component::FrameHook& hook) {
+    if (hook.wanted && !std::exchange(hook.listed, true)) list.emplace_back(component);
+  };
+  enlist(updating_, component.update_);
+  enlist(animating_, component.animate_);
+  enlist(lateUpdating_, component.lateUpdate_);
 }
 
 void SceneTree::Collect(const SceneObject& object, Components& components) {
@@ -79,12 +84,17 @@ void SceneTree::Start() {
 }
 
 // Hooks may create components, so the list is walked by index, and only as far as it reached at first.
-void SceneTree::Tick(Components& components, void (Component::*hook)(), bool Component::*wanted) {
+void SceneTree::Tick(Components& components, void (Component::*hook)(), Component::FrameHook Component::*state) {
   for (size_t i = 0, count = components.size(); i < count; ++i) {
     Component* component = components[i].Get();
     if (component && component->running_ && component->started_) Guarded([&] { (component->*hook)(); });
   }
-  std::erase_if(components, [&](const Ref<Component>& component) { return !component || !(*component.*wanted); });
+  std::erase_if(components, [&](const Ref<Component>& component) {
+    if (!component) return true;
+    Component::FrameHook& hookState = *component.*state;
+    hookState.listed = hookState.wanted && component->running_;
+    return !hookState.listed;
+  });
 }
 
 void SceneTree::DestroyDoomed() {

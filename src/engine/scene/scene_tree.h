@@ -22,7 +22,7 @@ class SceneTree {
   Objects& Siblings(const SceneObject& object) { return object.parent_ ? object.parent_->children_ : roots_; }
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
 
-  void Register(Component& component);
+  void Enlist(Component& component);
   void QueueStart(Component& component) { starting_.emplace_back(component); }
   void Doom(SceneObject& object) { doomed_.emplace_back(object); }
   void DoomAt(double moment, SceneObject& object) { delayed_.push_back({moment, object}); }
@@ -36,9 +36,9 @@ class SceneTree {
   // The steps of a frame.
   void DeliverMessages();
   void Start();
-  void Update() { Tick(updating_, &Component::Update, &Component::updates_); }
-  void Animate() { Tick(animating_, &Component::Animate, &Component::animates_); }
-  void LateUpdate() { Tick(lateUpdating_, &Component::LateUpdate, &Component::lateUpdates_); }
+  void Update() { Tick(updating_, &Component::Update, &Component::update_); }
+  void Animate() { Tick(animating_, &Component::Animate, &Component::animate_); }
+  void LateUpdate() { Tick(lateUpdating_, &Component::LateUpdate, &Component::lateUpdate_); }
   void DestroyDoomed();
   void SwitchScene();
 
@@ -62,7 +62,7 @@ class SceneTree {
   };
 
   static void Collect(const SceneObject& object, Components& components);
-  static void Tick(Components& components, void (Component::*hook)(), bool Component::*wanted);
+  static void Tick(Components& components, void (Component::*hook)(), Component::FrameHook Component::*state);
   void TellAll(const std::function<void(Component&)>& tell);
 
   Objects roots_;
