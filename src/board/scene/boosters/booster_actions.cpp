@@ -13,6 +13,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/analytics/aliyun_log.h"
 
 namespace qm {
 
@@ -31,7 +32,9 @@ Ref<SceneObject> ShowAt(const std::string& effect, Cell cell) {
   return object;
 }
 
-void LogUse(int) {}
+void LogUse(int propId) {
+  AliyunLog::Instance()->PropLog(EMPropsGetLocaltion::none, EMUsePropLocaltion::leveconsume, propId, 1, false);
+}
 
 void SpreadJamFrom(Candy& candy) { candy.isAffectD |= RemoveManage::Instance()->AffectD(candy); }
 

@@ -10,6 +10,7 @@
 #include "engine/core/random.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/ads/ads_sdk_mgr.h"
 
 namespace qm {
 
@@ -34,6 +35,7 @@ void GameScene::TipWinEnd() {
 
 // Lets the winning move play out.
 Routine GameScene::CheckCandyNone() {
+  AdsSdkMgr::Instance()->ShowInterstitial(EMAdLocaltion::InterstitialWin, 0.1f);
   co_await Seconds(0.1f);
   for (DropAndBlast(); !Board().CheckNone(false); DropAndBlast()) co_await Seconds(0.2f);
   co_await FlyTarget();

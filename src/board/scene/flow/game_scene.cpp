@@ -21,6 +21,7 @@
 #include "framework/core/timer.h"
 #include "framework/flow/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "platform/analytics/aliyun_log.h"
 #include "windows/overlays/ready_go_window.h"
 
 namespace qm {
@@ -96,6 +97,7 @@ void GameScene::Start() {
   AudioPlayManager::PlayMusic2D(Random::Range(0, 1000) < 500 ? AudioKey::bg_music_game1 : AudioKey::bg_music_game2);
   UserData::Instance()->gameWin = false;
   GameSceneRole::Instance()->PlayAnim("static");
+  startTime = AliyunLog::NowSeconds();
 }
 
 void GameScene::Update() {
@@ -163,7 +165,9 @@ void GameScene::AddScore(SkillType skillType, int score) {
   UserData::Instance()->SetScore(toScore, LevelManage::Instance()->levelMasteryScore3);
 }
 
-void GameScene::CountPropUse(int propId) { ++dicUsePropCount[static_cast<EMProps>(propId + 1)]; }
+void GameScene::CountPropUse(int propId) {
+  ++dicUsePropCount[static_cast<EMProps>(static_cast<int>(EMProps::prop1) + propId - 1)];
+}
 
 void GameScene::CameraShaker(float magnitude, float roughness, float fadeOutTime) const {
   if (!isWin) CameraShakerManager::GetCameraShaker("Main Camera")->ShakeOnce(magnitude, roughness, 0, fadeOutTime);

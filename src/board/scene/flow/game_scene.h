@@ -40,7 +40,7 @@ class GameScene : public Component, public Published<GameScene> {
   float fPlayTime = 0;
 
   // For the analytics entries.
-  int startTime = 0;
+  std::int64_t startTime = 0;
   std::map<EMProps, int> dicUsePropCount;
   void CountPropUse(int propId);
 

@@ -9,6 +9,7 @@
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
 #include "engine/core/random.h"
+#include "platform/analytics/aliyun_log.h"
 
 namespace qm {
 
@@ -51,6 +52,7 @@ Routine GameScene::PlaceSpecials(std::span<const Grant> series, int count) {
 void GameScene::InitProp() {
   if (std::exchange(isInit_, true)) return;
   LetBoardRun(false);
+  AliyunLog::Instance()->LevelLog(EMLevelState::enter, 0, dicUsePropCount);
   StartRoutine(InitProp1());
 }
 
@@ -69,6 +71,7 @@ Routine GameScene::InitProp1() {
     co_await PlaceSpecial(kByBooster[id - 1]);
     user.DelUsePropByID(id);
     user.UnSelectProp(id);
+    AliyunLog::Instance()->PropLog(EMPropsGetLocaltion::none, EMUsePropLocaltion::leveconsume, id, 1, false);
     CountPropUse(id);
   }
   if (std::exchange(user.playGameAD, false)) {

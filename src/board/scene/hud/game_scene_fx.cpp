@@ -11,6 +11,8 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/core/timer.h"
+#include "platform/ads/ads_sdk_mgr.h"
+#include "platform/analytics/aliyun_log.h"
 
 namespace qm {
 
@@ -86,6 +88,7 @@ Routine GameSceneFX::PlayADSLibao(Vec2 pos) {
   if (UserData::Instance()->GetUserLevel() <= kGiftAfterLevel) co_return;
   AudioPlayManager::PlaySFX2D(AudioKey::ui_item_reward);
   addADSReward_ = true;
+  AliyunLog::Instance()->AdsLog(EMADType::video, EMAdLocaltion::gameads, EMADState::exposure, EMADPlatform::none);
 
   adsObj = GameObjectManager::CreateGameObject("GameScene/Hud/AdGift", adsRewardParent_);
   adsObj->SetWorldPosition(pos);
@@ -109,6 +112,6 @@ void GameSceneFX::ADSLibaoPlayAnim() const {
 
 void GameSceneADSRewardBtn::Awake() { Object().Get<Button>()->onClick.Connect(OnClickADS); }
 
-void GameSceneADSRewardBtn::OnClickADS() {}
+void GameSceneADSRewardBtn::OnClickADS() { AdsSdkMgr::Instance()->ShowRewardVideo(EMAdLocaltion::gameads); }
 
 }  // namespace qm

@@ -1,0 +1,245 @@
+#include "board/scene/hud/game_scene_fx.h"
+#include "board/scene/hud/game_scene_setting.h"
+#include "data/player/user_data_difficult.h"
+#include "engine/draw/camera.h"
+#include "engine/motion/skeleton.h"
+#include "framework/flow/game_entry.h"
+#include "framework/ui/ui_manager.h"
+#include "level_game.h"
+
+namespace qm {
+namespace {
+
+std::string MascotPlays() { return Scenes::Find("Mascot")->Get<Skeleton>()->CurrentAnimation(); }
+bool BoardRuns() { return CandyGameManage::InstanceManage()->isInitGame; }
+
+TEST(Opening, ShowsTheGoalAndTheBackKeyCannotCutItShort) {
+  LevelGame game;
+  game.Enter({.layout = kLonePieces, .targetCount = 20});
+  game.WaitUntil("the goal", [] { return IsShown("txtTarget"); });
+  EXPECT_EQ(Scenes::Find("txtTarget")->Get<Text>()->GetText(), "20");
+  EXPECT_EQ(Scenes::Find("imgTarget")->Get<Image>()->GetSprite()->path, "Target/target_5");
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{"ReadyGoWindow"});
+  EXPECT_FALSE(BoardRuns());
+  game.WaitUntil("the banner's end", [&] { return game.Windows().empty(); });
+  EXPECT_NEAR(game.TimeUntil(BoardRuns), 0.2f, 0.04f);
+}
+
+TEST(Opening, PlacesTheChosenBoostersAndTheBonuses) {
+  LevelGame game;
+  for (int id = 1; id <= 3; ++id) {
+    Player().AddUserPropByID(id, 2 - Player().GetUserPropByID(id));
+    Player().SelectProp(id);
+  }
+  Player().playGameAD = true;
+  Player().SetUserLevel(100);
+  for (int win = 0; win < 4; ++win) Player().AddWinningStreak();
+  game.Enter({.layout = kLonePieces});
+
+  for (const char* specials : {"L", "LT", "LTC", "LTCC", "LLTCC", "LLTTCC", "LLTTCCC"}) {
+    const std::string before = game.Specials();
+    const float seconds = game.TimeUntil([&] { return game.Specials() != before; });
+    EXPECT_EQ(game.Specials(), specials);
+    EXPECT_TRUE(before.empty() || std::abs(seconds - 0.4f) < 0.02f) << seconds;
+  }
+  EXPECT_NEAR(game.TimeUntil(BoardRuns), 0.6f, 0.02f);
+  EXPECT_FALSE(Player().playGameAD);
+  EXPECT_EQ(Flow().dicUsePropCount.size(), 3u);
+  for (int id = 1; id <= 3; ++id) {
+    EXPECT_EQ(Player().GetUserPropByID(id), 1);
+    EXPECT_FALSE(Player().GetSelectProp(id));
+  }
+
+  // A challenge has no bonus for the streak.
+  game.levelFolder.Write("Data/DifficultLevel/lv1.json", LevelText{.layout = kLonePieces}.Json().dump());
+  Player().SelectProp(2);
+  game.board.StartLevel(1, /*challenge=*/true);
+  game.board.WaitUntilSettled();
+  EXPECT_EQ(game.Specials(), "T");
+}
+
+TEST(Opening, FitsTheCameraAndTheTopBarToTheScreen) {
+  for (const auto& [size, halfHeight, drop] :
+       {std::tuple{Vec2{1080, 2400}, 8.f, -55.f}, {Vec2{1536, 2048}, 6.48f, 0.f}}) {
+    LevelGame game({.layout = kLonePieces}, {.size = size});
+    EXPECT_NEAR(Camera::Main()->HalfHeight(), halfHeight, 1e-4);
+    EXPECT_NEAR(Board().Object().WorldPosition().y, 0.4f - 3 * 0.38f, 1e-4);
+    EXPECT_EQ(Scenes::Find("Hud/top")->AnchoredPosition().y, drop);
+  }
+}
+
+TEST(Moves, WarnAtFiveAndWorryTheMascotAtThree) {
+  LevelGame game({.layout = "A B A A # #\n# # # # # #\nC D C C # #", .moves = 6});
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitUntil(
+      "the warning", [] { return IsShown("fx_ui_5bu"); }, 1);
+  game.Start({.layout = "A B A A", .moves = 4});
+  game.Play({0, 0}, {0, 1});
+  EXPECT_FALSE(IsShown("fx_ui_5bu"));
+  game.WaitUntil(
+      "the mascot's worry", [] { return MascotPlays() == "3bu"; }, 3);
+}
+
+TEST(Moves, RunOutAndEachPurchaseBringsFiveAndOneMoreSpecial) {
+  LevelGame game({.layout = "A B A A # # #\n# # # # # # #\nA # B # C # D\n# E # F # # #", .moves = 1});
+  game.board.Swap({3, 0}, {3, 1});
+  game.WaitForWindow("BuyMoveWindow");
+  UIManager::CloseAllUI();
+
+  for (const char* specials : {"", "F", "FFL", "FFFLLT"}) {
+    Flow().AddMove();
+    EXPECT_EQ(BoardRuns(), !*specials);
+    EXPECT_EQ(MascotPlays(), "loser_to_static");
+    EXPECT_FALSE(IsShown("fx_ui_5bu"));
+    game.board.WaitUntilSettled();
+    EXPECT_EQ(game.Specials(), specials);
+    EXPECT_EQ(game.Moves(), 5);
+  }
+  EXPECT_EQ(Flow().buyMoveNum, 4);
+}
+
+TEST(Score, RollsUpAndJumpsToEachStar) {
+  LevelGame game({.layout = kLonePieces});
+  const Ref<Image> fill = Scenes::Find("ScoreBar/Fill")->Get<Image>();
+  const struct {
+    int score, stars;
+    float fill;
+  } kSteps[] = {{1000, 0, 0.025f}, {1001, 1, 0.36f}, {20000, 1, 0.5f}, {20001, 2, 0.75f}, {40001, 3, 1}};
+  for (const auto& step : kSteps) {
+    const int points = step.score - game.Score();
+    Flow().AddScore(SkillType::None, points);
+    game.Step((points + 7) / 8);
+    EXPECT_EQ(Player().nowStar, step.stars);
+    EXPECT_FLOAT_EQ(fill->FillAmount(), step.fill);
+    for (int star = 1; star <= 3; ++star) EXPECT_EQ(IsShown(fmt::format("scoreStar{}/Won", star)), star <= step.stars);
+  }
+}
+
+TEST(Combo, PraisesOneLongCascadeAtATime) {
+  LevelGame game({.layout = kLonePieces});
+  GameSceneFX& fx = *GameSceneFX::Instance();
+  fx.PlayCombo(3);
+  EXPECT_FALSE(IsShown("comboFX"));
+  for (const auto& [waves, word, seconds] :
+       {std::tuple{4, "good", 2.f}, {7, "great", 2.f}, {8, "perfect", 2.f}, {10, "unbelievable", 2.2f}}) {
+    fx.PlayCombo(waves);
+    fx.PlayCombo(6);
+    EXPECT_TRUE(IsShown(word));
+    EXPECT_NEAR(game.TimeUntil([] { return !IsShown("comboFX"); }), seconds, 0.05f);
+  }
+}
+
+TEST(BonusSweep, PaysForEveryMoveLeftAndFiresEverySpecial) {
+  LevelGame game(OneMoveWin(4, "# C # D"));
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitUntil("the sweep", [] { return IsShown("WinContinueBtn"); });
+  EXPECT_EQ(MascotPlays(), "3bu_to_succeed");
+  const int before = game.Score() - 3120;
+  game.WaitUntil("the last move", [] { return Flow().iMoveNum == 0; });
+  EXPECT_EQ(game.Score(), before + 3 * 3120);
+  EXPECT_EQ(game.Specials(), "LLL");
+  game.WaitForWindow("WinWindow");
+  EXPECT_EQ(game.Specials(), "");
+  EXPECT_EQ(Player().nowStar, 1);
+  EXPECT_EQ(Player().toScore, game.Score());
+  EXPECT_FALSE(IsShown("WinContinueBtn"));
+}
+
+TEST(BonusSweep, SkippedStillPaysForTheMovesAndTheUnfiredSpecials) {
+  LevelGame game(OneMoveWin(31, "# C # D"));
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitForWindow("TipWinWindow");
+  const int before = game.Score();
+  game.WaitUntil("the sweep", [] { return IsShown("WinContinueBtn"); });
+  game.Tap("WinContinueBtn");
+  game.WaitForWindow("WinWindow");
+  EXPECT_GT(Flow().iMoveNum, 0);
+  EXPECT_EQ(game.Specials(), "LLL");
+  EXPECT_EQ(game.Score(), before + 30 * 3120 + 3 * 120);
+  EXPECT_EQ(Player().nowStar, 3);
+}
+
+TEST(BackKey, OffersToQuitButNeverALevelThatIsWon) {
+  LevelGame game(OneMoveWin(20));
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{"ExitGameWindow"});
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{});
+
+  // The offer is made while the winning move is still on its way.
+  game.board.Swap({0, 0}, {0, 1});
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{"ExitGameWindow"});
+  game.WaitForWindow("TipWinWindow");
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{"TipWinWindow"});
+  game.WaitUntil("the sweep", [] { return IsShown("WinContinueBtn"); });
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{});
+  game.WaitForWindow("WinWindow");
+}
+
+TEST(BackKey, ALevelGivenUpIsNotWonByItsLastMove) {
+  LevelGame game(OneMoveWin(1));
+  game.board.Swap({0, 0}, {0, 1});
+  game.Open("RePlayWindow");
+  game.Wait(5);
+  EXPECT_EQ(game.GoalLeft(), 0);
+  EXPECT_EQ(game.Windows(), Names{"RePlayWindow"});
+}
+
+TEST(SettingsPanel, OpensAfterFiveSecondsAndHoldsTheBoard) {
+  LevelGame game({.layout = "A B A A"});
+  game.Tap("SettingBtn");
+  EXPECT_FALSE(GameSceneSetting::Instance()->isShowSetting);
+  game.Wait(3);
+  game.Tap("SettingBtn");
+  game.Wait(0.5f);
+  game.board.Swap({0, 0}, {0, 1});
+  EXPECT_EQ(game.Moves(), 20);
+
+  // That was a tap beside the buttons, which folds them in again.
+  game.Wait(0.5f);
+  EXPECT_FALSE(IsShown("BtnMusic"));
+  game.Tap("SettingBtn");
+  game.Wait(0.5f);
+  game.Tap("BtnMusic/Face");
+  EXPECT_FALSE(GameEntry::GetMusic());
+  EXPECT_TRUE(IsShown("MusicClose"));
+  EXPECT_FALSE(IsShown("SFXClose"));
+  game.Tap("BtnSound/Face");
+  EXPECT_FALSE(GameEntry::GetSFX());
+  EXPECT_TRUE(IsShown("SFXClose"));
+  game.Tap("BtnExit/Face");
+  EXPECT_EQ(game.Windows(), Names{"ExitGameWindow"});
+  EXPECT_FALSE(GameSceneSetting::Instance()->isShowSetting);
+}
+
+TEST(SettingsPanel, ClosesWhenTheLastItemLands) {
+  LevelGame game(OneMoveWin(5));
+  game.Wait(3);
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitUntil("the pick-up", [] { return Flow().iTargetMoveNum == 1; });
+  game.Tap("SettingBtn");
+  EXPECT_TRUE(GameSceneSetting::Instance()->isShowSetting);
+  game.WaitForWindow("WinWindow");
+  EXPECT_FALSE(IsShown("BtnExit"));
+}
+
+TEST(AdGift, ComesOnceWhenMovesAreShortAndGivesWayToAColourBall) {
+  LevelGame game({.layout = kLonePieces, .moves = 9});
+  GameSceneFX& fx = *GameSceneFX::Instance();
+  for (int call = 0; call < 2; ++call) fx.StartRoutine(fx.PlayADSLibao({0, 0}));
+  game.Wait(1);
+  EXPECT_EQ(Scenes::Find("adsRewardParent")->ChildCount(), 1);
+  EXPECT_EQ(fx.adsObj->Get<Skeleton>()->CurrentAnimation(), "open_loop");
+  EXPECT_TRUE(game.CanTap("AdGift"));
+  Flow().ADSRewardCallBack();
+  game.board.WaitUntilSettled();
+  EXPECT_EQ(game.Specials(), "C");
+  EXPECT_FALSE(fx.adsObj);
+}
+
+}  // namespace
+}  // namespace qm
