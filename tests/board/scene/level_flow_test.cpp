@@ -70,7 +70,7 @@ TEST(Opening, FitsTheCameraAndTheTopBarToTheScreen) {
 }
 
 TEST(Moves, WarnAtFiveAndWorryTheMascotAtThree) {
-  LevelGame game({.layout = "A B A A # #\n# # # # # #\nC D C C # #", .moves = 6});
+  LevelGame game({.layout = "A B A A", .moves = 6});
   game.board.Swap({0, 0}, {0, 1});
   game.WaitUntil(
       "the warning", [] { return IsShown("fx_ui_5bu"); }, 1);
@@ -184,9 +184,11 @@ TEST(BackKey, ALevelGivenUpIsNotWonByItsLastMove) {
   LevelGame game(OneMoveWin(1));
   game.board.Swap({0, 0}, {0, 1});
   game.Open("RePlayWindow");
+  game.Step();
+  UIManager::CloseAllUI();  // as on the way out of the scene
   game.Wait(5);
   EXPECT_EQ(game.GoalLeft(), 0);
-  EXPECT_EQ(game.Windows(), Names{"RePlayWindow"});
+  EXPECT_EQ(game.Windows(), Names{});
 }
 
 TEST(SettingsPanel, OpensAfterFiveSecondsAndHoldsTheBoard) {

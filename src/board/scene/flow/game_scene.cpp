@@ -102,6 +102,7 @@ void GameScene::Start() {
 
 void GameScene::Update() {
   fPlayTime += Time::Delta();
+  if (UIManager::GetNormalUICount() > 0 && UIManager::GetUI("RePlayWindow")) isGivenUp_ = true;
   if (BackKeyDown()) OnBackKey();
   scoreBar_->RollTowards(toScore, /*fast=*/isWin);
 }
@@ -111,14 +112,11 @@ void GameScene::OnBackKey() const {
     if (std::ranges::count(kDeafToBackKey, window->UIName()) == 0) UIManager::CloseLastUI();
     return;
   }
-  // There is nothing to give up in a level that is won, or that could not be built.
-  if (Board().Width() == 0 || isWin || GetGameWinByChange()) return;
+  // There is nothing to give up in a level that is won, is lost already, or could not be built.
+  if (Board().Width() == 0 || isGivenUp_ || isWin || GetGameWinByChange()) return;
   const bool routed = ApplicationManager::SceneName() == ApplicationManager::GameScene;
   UIManager::OpenUIWindow(routed || InEditor() ? kExitWindow : kStreakExitWindow);
 }
-
-// The board plays on under the retry window, but its level has been booked as lost.
-bool GameScene::IsGivenUp() { return static_cast<bool>(UIManager::GetUI("RePlayWindow")); }
 
 void GameScene::InitGameUI() {
   InitTarget();
@@ -179,7 +177,7 @@ void GameScene::DestroyCandyObject(Candy& candy, float time) const {
 }
 
 void GameScene::GameOver() {
-  if (isWin || IsGivenUp()) return;
+  if (isWin || isGivenUp_) return;
   Debug::Log(" 没有步数了，游戏结束 ======  购买步数 1{}", iTargetMoveNum);
   if (GetGameWinByChange()) return;
   Debug::Log(" 没有步数了，游戏结束 ======  购买步数 2");
@@ -187,7 +185,7 @@ void GameScene::GameOver() {
 }
 
 void GameScene::GameWin() {
-  if (isWin || IsGivenUp()) return;
+  if (isWin || isGivenUp_) return;
   Debug::Log(" 游戏胜利 ======= 1");
   isWin = true;
 

@@ -96,7 +96,6 @@ class GameScene : public Component, public Published<GameScene> {
   void Start() override;
   void Update() override;
   void OnBackKey() const;
-  static bool IsGivenUp();
   void BindDebugPanel();
   void ShowMoves(int moves);
   Routine InitTip();
@@ -136,6 +135,7 @@ class GameScene : public Component, public Published<GameScene> {
   float tallScreenDrop_ = 0;  // how much lower the top bar hangs on a tall phone
 
   bool isInit_ = false;
+  bool isGivenUp_ = false;  // booked as lost, though its last move may still be playing out under the retry window
   int goalLeft_ = 0;
   int iTargetNum_ = 0;  // picked up, for the goals that are not counted on the board
 };
