@@ -38,6 +38,7 @@ class MissionTalk : public Component {
   void Init(std::string_view talkIDs, std::function<void()> funOver);
   void OnNextCB() { toNext_ = true; }
   void OnSkipClickCB() { closeTalk_ = true; }
+  bool IsTalking() const { return talk_.Running(); }
 
  private:
   struct Slot {
@@ -71,6 +72,7 @@ class MissionTalk : public Component {
   Vec2 downDefault_{};  // the bars' hidden places
   Vec2 topDefault_{};
   std::vector<RoseContent> talkContent_;
+  RoutineHandle talk_;
   bool closeTalk_ = false;
   bool toNext_ = false;
 };

@@ -52,7 +52,7 @@ class LevelSceneFX : public Component, public Published<LevelSceneFX> {
   Routine CloseMaskWindow(bool openRateUs);
 
   Routine CreateGold(Vec2 offset, int index, CoinSplit split);
-  Routine ShowProp(Ref<SceneObject> end, int index, int rewardID, int type, Ref<SceneObject> parent);
+  Routine ShowProp(Ref<SceneObject> end, size_t index, RewardObj reward, int type, Ref<SceneObject> parent);
   Routine ShowStars(Vec2 from, Ref<SceneObject> end, int starNum);
   Routine ShowKeyAnim1(Ref<SceneObject> btn, Ref<SceneObject> end);
   Routine PlayXianshibaoxiangboomlizi();

@@ -17,6 +17,7 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void Init();
   // The post-level sequence. A second one ends at once while the first is running.
   Routine InitLevelScene();
+  void PretendWin();  // for developers: the sequence of a three-star win
   // Moves the home page's buttons out of the way of a dialogue (false), or back (true).
   void SetUIStatus(bool bState);
 
@@ -37,7 +38,7 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void PropReward();  // a booster has arrived
 
  private:
-  // Objects that leave the screen together.
+  // Buttons that leave the screen together.
   struct Group {
     Ref<SceneObject> object;
     Vec2 home;
@@ -48,6 +49,7 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void Awake() override;
   void OnDestroy() override;
 
+  void OweResults();
   Routine TellStory();
   Routine FlyStars();
   Routine FlyKey();
