@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <nlohmann/json.hpp>
+
+#include "board/rules/level_file.h"
 
 namespace qm {
 namespace {
@@ -15,94 +15,11 @@ constexpr int kLongestSide = 32;
 constexpr int kMostOfAnything = 1'000'000;  // moves, weights and goals: their sums stay far from overflowing
 constexpr int kHighestScore = 1'000'000'000;
 
-std::optional<int> ToInteger(std::string_view text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-  return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
-}
-
-// A value of the file that knows its place, so that every fault can name it.
-class Node {
- public:
-  Node(const Json& json, std::string place) : json_(json), place_(std::move(place)) {}
-
-  [[noreturn]] void Fail(std::string_view problem) const {
-    throw ResourceError(fmt::format("{}: {}", place_, problem));
-  }
-
-  Node operator[](const std::string& member) const {
-    if (!json_.is_object() || !json_.contains(member)) Fail(fmt::format("\"{}\" is missing", member));
-    return {json_[member], place_ + "/" + member};
-  }
-
-  Node operator[](int index) const {
-    if (index >= Size()) Fail(fmt::format("has only {} entries", Size()));
-    return {json_[index], fmt::format("{}[{}]", place_, index)};
-  }
-
-  int Size() const {
-    if (!json_.is_array()) Fail("is not an array");
-    return static_cast<int>(json_.size());
-  }
-
-  // Of a grid whose rows the file lists from the top down.
-  Node At(Cell cell, int height) const { return (*this)[height - 1 - cell.row][cell.col]; }
-
-  std::vector<std::string> Members() const {
-    if (!json_.is_object()) Fail("is not an object");
-    std::vector<std::string> names;
-    for (const auto& member : json_.items()) names.push_back(member.key());
-    return names;
-  }
-
-  std::string Text() const {
-    if (json_.is_structured()) Fail("is not a single value");
-    return json_.is_string() ? json_.get<std::string>() : json_.dump();
-  }
-
-  // Counted from 0.
-  std::string Field(int index) const {
-    std::string text = Text();
-    for (int skipped = 0; skipped < index; ++skipped) {
-      const size_t mark = text.find('#');
-      if (mark == std::string::npos) Fail(fmt::format("\"{}\" needs {} fields", Text(), index + 1));
-      text.erase(0, mark + 1);
-    }
-    return text.substr(0, text.find('#'));
-  }
-
-  int Integer(const std::string& text, int min, int max) const {
-    const std::optional<int> value = ToInteger(text);
-    if (!value || *value < min || *value > max)
-      Fail(fmt::format("\"{}\" is not a whole number from {} to {}", text, min, max));
-    return *value;
-  }
-  int Integer(int min, int max) const { return Integer(Text(), min, max); }
-
-  template <class Key>
-  Key KeyNamed(const std::string& name) const {
-    const std::optional<Key> key = FindEnum<Key>(name);
-    if (!key) Fail(fmt::format("there is no key \"{}\"", name));
-    return *key;
-  }
-
-  // The key in the first field; nothing when that holds the mark for none.
-  template <class Key>
-  std::optional<Key> KeyUnless(std::string_view none) const {
-    const std::string name = Field(0);
-    return name == none ? std::nullopt : std::optional(KeyNamed<Key>(name));
-  }
-
- private:
-  const Json& json_;
-  std::string place_;
-};
-
 // The last pair holds.
-LevelObject ReadTarget(const Node& list) {
+LevelObject ReadTarget(const FileNode& list) {
   LevelObject target;
   for (int index = 0; index < list.Size(); ++index) {
-    const Node entry = list[index];
+    const FileNode entry = list[index];
     for (const std::string& name : entry.Members()) {
       target = {entry.KeyNamed<GameObjKey>(name), entry[name].Integer(0, kMostOfAnything)};
     }
@@ -111,7 +28,7 @@ LevelObject ReadTarget(const Node& list) {
   return target;
 }
 
-std::vector<LevelObject> ReadSpawnWeights(const Node& node) {
+std::vector<LevelObject> ReadSpawnWeights(const FileNode& node) {
   std::vector<LevelObject> weights;
   for (const std::string& name : node.Members()) {
     weights.push_back({node.KeyNamed<GameObjKey>(name), node[name].Integer(0, kMostOfAnything)});
@@ -120,7 +37,7 @@ std::vector<LevelObject> ReadSpawnWeights(const Node& node) {
   return weights;
 }
 
-SkillType ReadSpecial(const Node& node, std::optional<GameObjKey> key) {
+SkillType ReadSpecial(const FileNode& node, std::optional<GameObjKey> key) {
   using enum SkillType;
   constexpr std::array kByCode{None, SkillH, SkillV, SkillT, SkillF};
   const std::optional<int> code = ToInteger(node.Field(2));
@@ -130,16 +47,16 @@ SkillType ReadSpecial(const Node& node, std::optional<GameObjKey> key) {
   return kByCode[*code];
 }
 
-Portal ReadPortal(const Node& node) {
+Portal ReadPortal(const FileNode& node) {
   const std::string end = node.Field(0);
   if (end != "A" && end != "B") return {};
   return {end == "A" ? Portal::End::Entry : Portal::End::Exit, node.Integer(node.Field(1), 0, kMostOfAnything)};
 }
 
-LevelCell ReadCell(const Node& board, Cell at, int height) {
+LevelCell ReadCell(const FileNode& board, Cell at, int height) {
   const auto layer = [&](const char* name) { return board[name].At(at, height); };
-  const Node floor = layer("floor");
-  const Node obj = layer("obj");
+  const FileNode floor = layer("floor");
+  const FileNode obj = layer("obj");
   LevelCell cell{.floor = floor.KeyNamed<GameFloorKey>(floor.Field(0)),
                  .top = layer("top").KeyUnless<GameTopKey>("N"),
                  .down = layer("down").KeyUnless<GameDownKey>("N"),
@@ -156,7 +73,7 @@ LevelCell ReadCell(const Node& board, Cell at, int height) {
   return cell;
 }
 
-void CheckPortalPairs(const Grid<LevelCell>& cells, const Node& layer) {
+void CheckPortalPairs(const Grid<LevelCell>& cells, const FileNode& layer) {
   for (const Cell cell : cells.Cells()) {
     const Portal portal = cells[cell].portal;
     if (portal.end == Portal::End::None) continue;
@@ -167,8 +84,8 @@ void CheckPortalPairs(const Grid<LevelCell>& cells, const Node& layer) {
   }
 }
 
-Grid<LevelCell> ReadBoard(const Node& board) {
-  const Node size = board["visibleSize"];
+Grid<LevelCell> ReadBoard(const FileNode& board) {
+  const FileNode size = board["visibleSize"];
   const int height = size["height"].Integer(1, kLongestSide);
   Grid<LevelCell> cells(height, size["width"].Integer(1, kLongestSide));
   for (const Cell cell : cells.Cells()) cells[cell] = ReadCell(board, cell, height);
@@ -180,13 +97,13 @@ Grid<LevelCell> ReadBoard(const Node& board) {
 
 LevelData ParseLevel(std::string_view json, std::string_view name) {
   const Json document = Resources::ParseJson(json, name);
-  const Node root(document, std::string(name));
-  const Node objective = root["Objective"];
+  const FileNode root(document, std::string(name));
+  const FileNode objective = root["Objective"];
 
   LevelData level;
   level.iMove = objective["imove"].Integer(1, kMostOfAnything);
   level.iLevelType = static_cast<LevelType>(objective["levelTpye"].Integer(1, static_cast<int>(LevelType::Bread)));
-  const Node target = objective["target"];
+  const FileNode target = objective["target"];
   if (level.iLevelType >= LevelType::Waffle) level.target = ReadTarget(target);
   level.levelMasteryScore1 = root["levelMasteryScore1"].Integer(0, kHighestScore);
   level.levelMasteryScore2 = root["levelMasteryScore2"].Integer(0, kHighestScore);
@@ -199,7 +116,7 @@ LevelData ParseLevel(std::string_view json, std::string_view name) {
 
 PresetDrops ParsePresetDrops(std::string_view json, std::string_view name, int height, int width) {
   const Json document = Resources::ParseJson(json, name);
-  const Node rows = Node(document, std::string(name))["candy"];
+  const FileNode rows = FileNode(document, std::string(name))["candy"];
   PresetDrops drops(height, width);
   for (const Cell cell : drops.Cells()) drops[cell] = rows.At(cell, height).KeyUnless<GameObjKey>("@");
   return drops;

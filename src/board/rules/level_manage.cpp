@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "board/rules/game_manage.h"
+#include "board/rules/level_file.h"
 #include "data/data_manage.h"
-#include "engine/core/files.h"
 
 namespace qm {
 namespace {
@@ -17,22 +17,8 @@ constexpr int kEasedWeights[3][3][kColourCount] = {
     {{115, 115, 115, 80, 80, 80}, {150, 150, 150, 60, 60, 60}, {160, 160, 160, 40, 40, 40}},
 };
 
-struct LevelFile {
-  std::string name;
-  std::optional<std::string> text;
-};
-
-LevelFile ReadLevelFile(std::string_view folder, int level) {
-  if (Board().isEditor) {
-    const std::string path = fmt::format("C:/Match3/{}/lv{}.txt", folder, level);
-    return {path, ReadFile(path)};
-  }
-  const std::string path = fmt::format("Data/{}/lv{}", folder, level);
-  return {path, Resources::FindText(path)};
-}
-
 PresetDrops LoadYuliu(int level, const Grid<LevelCell>& cells) {
-  const LevelFile file = ReadLevelFile("CandyList", level);
+  const LevelFile file = ReadLevelFile("CandyList", fmt::format("lv{}", level));
   return file.text ? ParsePresetDrops(*file.text, file.name, cells.Height(), cells.Width()) : PresetDrops();
 }
 
@@ -68,7 +54,7 @@ bool Harden(LevelData& level) {
 
 void LevelManage::LoadLevelData(int level, int loseNum, bool isDifficultLevel) {
   Debug::Log("关卡 === lv{}", level);
-  const LevelFile file = ReadLevelFile(isDifficultLevel ? "DifficultLevel" : "Level", level);
+  const LevelFile file = ReadLevelFile(isDifficultLevel ? "DifficultLevel" : "Level", fmt::format("lv{}", level));
   if (!file.text) throw ResourceError(file.name + ": there is no such level");
   LevelData data = ParseLevel(*file.text, file.name);
   yuliuObj_ = isDifficultLevel ? PresetDrops() : LoadYuliu(level, data.cells);
