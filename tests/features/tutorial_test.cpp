@@ -183,9 +183,10 @@ TEST_F(TutorialTest, EachBoosterIsPickedAndUsedWhereTheScriptSaysAndCostsNothing
     EXPECT_EQ(Fingers(), 2);
     ExpectAllElseRefused();
 
+    const Lease<Candy> target = Board().GetCandy(0, 4);
     game.board.Tap({0, 4});
     game.Wait(3);
-    EXPECT_GT(game.Score(), 0);
+    EXPECT_FALSE(target);
     EXPECT_EQ(CurrentStep()->guideType, GuideType::Goal);
     EXPECT_EQ(Fingers(), 0);
     EXPECT_EQ(UserData::Instance()->GetUserPropByID(id), stock);
