@@ -3,7 +3,7 @@
 from level import PERMANENT, matches_through, rectangle, sides
 
 FEWEST_FREE_PIECES = 18  # with fewer, even a shuffle may not find a move
-MOST_RIVER_ROWS = 3
+MOST_RIVER_ROWS = 2
 RENEWED_GOALS = {"waffles", "fish", "bread"}  # the game supplies as many of these as the goal asks for
 
 

@@ -15,6 +15,8 @@ namespace {
 
 // A move's worth is misjudged by up to this share, so the best one is often, but not always, chosen.
 constexpr float kMisjudgement = 0.25f;
+// The chance of overlooking a drag. Every move is offered as two, so one move in four goes unseen.
+constexpr float kOversight = 0.5f;
 constexpr int kMostTutorialSteps = 30;
 
 bool IsWon() { return GameScene::Instance()->isWin || Board().GetGameWinByChange(); }
@@ -66,6 +68,7 @@ bool Bot::MakeMove() {
   const ValidSwap* best = nullptr;
   float bestWorth = 0;
   for (const ValidSwap& swap : swaps) {
+    if (best && whims_.Value() < kOversight) continue;
     const float worth = judge.Worth(swap) * whims_.Range(1 - kMisjudgement, 1 + kMisjudgement);
     if (best && worth <= bestWorth) continue;
     best = &swap;
