@@ -34,7 +34,8 @@ PRESSURES = [
     Pressure(SIX, 4, 5, 200),
 ]
 
-OBSTACLES = ["cake", "jelly", "crate", "net", "cookie", "pot", "other_pot"]
+POTS = ["pot", "other_pot"]
+OBSTACLES = ["cake", "jelly", "crate", "net", "cookie", *POTS]
 SHALLOW = {"ice": 2, "jelly": 2, "cake": 2, "bear": 2, "crate": 3}  # the most hits until "deep_..." has arrived
 SHAPE_FLOORS = {"o": CELL, "v": CELL, "^": ENTRY, ".": GAP, "#": HOLE}
 MIDDLE = 4
@@ -98,10 +99,12 @@ class Furnisher:
         drawn = sum(mark in "ab" for row in motif for mark in row)
         require(100 * len(self.subject + self.guard) >= LEAST_OF_A_MOTIF * drawn)
 
-        known = [thing for thing in OBSTACLES if self.knows(thing)]
+        # One kind of pot at most; and jelly is kept for the cherries, since thick jelly hides what it holds.
+        spared = {dice.choice(POTS)} | ({"jelly"} if brief.goal == "cherries" else set())
+        known = [thing for thing in OBSTACLES if self.knows(thing) and thing not in spared]
         self.obstacles = list(brief.obstacles or dice.shuffled(known)[:2])
         featured = (brief.feature or "").removeprefix("deep_")
-        if featured in OBSTACLES:
+        if featured in OBSTACLES and featured != "jelly":
             self.obstacles[0] = featured
         colours = sorted(dice.shuffled(COLOURS)[:5])
         self.colours = dice.shuffled(colours) + [key for key in COLOURS if key not in colours]
@@ -150,7 +153,7 @@ class Furnisher:
 
     def block(self, places, thing, extra=0):
         # A whole bed of pots goes at once, so each may take longer.
-        hits = self.pressure.guard + extra + (thing in ("pot", "other_pot"))
+        hits = self.pressure.guard + extra + (thing in POTS)
         for place, depth in self.shade(self.plain(places), thing, hits).items():
             self.cells[place].put(thing, depth)
 
@@ -213,11 +216,12 @@ class Furnisher:
         for place, hits in self.shade(self.subject, "jelly", self.pressure.subject).items():
             self.cells[place].put("cherry")
             self.cells[place].put("jelly", hits)
-        if self.obstacles[0] == "jelly":  # which would hide where the cherries are
-            self.obstacles.reverse()
 
     def furnish_waffles(self):
-        springs = self.level.springs()
+        bank = self.level.height - self.level.river_rows()
+        for places in (self.subject, self.guard, self.accents):  # nothing under the river is in the way
+            places[:] = [place for place in places if place[0] <= bank]
+        springs = [place for place in self.level.springs() if place[0] <= 1]
         inner = [place for place in springs if self.mirrored(place) in springs and 0 < place[1] < self.level.width / 2]
         inner = inner or springs[1:-1]
         require(inner)
@@ -268,7 +272,7 @@ class Furnisher:
         magic = self.brief.goal not in ("jam", "waffles") and self.wants("magic_ball", 30)
         present = self.dice.chance(45)
         special = 1 + self.dice.below(4)
-        wrapping = self.dice.choice(list(COVERS))
+        wrapping = self.dice.choice(["crate", "net"])
         for place in places:
             cell = self.cells[place]
             if magic:
