@@ -27,7 +27,7 @@ COMFORTABLE_MOVES = range(20, 41)  # generated levels are pressed into these; a 
 AMPLE_MOVES = 50
 SKILLED_HANDICAP = 5
 LOWEST_WINS = 20  # percent
-PROBE_RUNS = 4  # enough to tell that a level is far off
+PROBE_RUNS = 5  # enough to tell that a level is far off
 MOST_TAKES = 12
 SWEEP_POINTS = 3120 + 520  # for each move left: its bonus, and what its special clears on average
 
@@ -148,7 +148,7 @@ class Tuner:
 
 
 def tune(catalogue, bot, options):
-    tuner = Tuner(catalogue, bot, options.runs or 20)
+    tuner = Tuner(catalogue, bot, options.runs)
     stale = [name for name, tuning in catalogue.tunings.items() if not tuner.is_current(tuning) or options.all]
     failures = 0
     with ThreadPoolExecutor(options.jobs) as pool:
@@ -166,7 +166,7 @@ def tune(catalogue, bot, options):
 
 def check(catalogue, bot, options):
     def play(name):
-        runs = bot.play(name, CHECKING_SEED, options.runs or 30)
+        runs = bot.play(name, CHECKING_SEED, options.runs)
         sample = list(runs)
         while len(runs) < 30 and not any(run.result == "won" for run in runs):
             runs += bot.play(name, CHECKING_SEED + len(runs), 1)
@@ -198,7 +198,7 @@ def main():
     parser.add_argument("names", nargs="*", metavar="NAME", help="17, or c17 for a challenge level")
     parser.add_argument("--all", action="store_true", help="measure every level, as after a change of the rules")
     parser.add_argument("--check", action="store_true", help="play the baked levels on other seeds instead")
-    parser.add_argument("--runs", type=int, help="of each level (default: 20 to tune, 30 to check)")
+    parser.add_argument("--runs", type=int, default=30, help="of each level (default: 30)")
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
     parser.add_argument("--playtest", type=Path, default=SOURCES.parent / "build/release/playtest")
     options = parser.parse_args()
