@@ -29,7 +29,7 @@ SKILLED_HANDICAP = 5
 LOWEST_WINS = 20  # percent
 PROBE_RUNS = 5  # enough to tell that a level is far off
 MOST_TAKES = 12
-SWEEP_POINTS = 3120 + 520  # for each move left: its bonus, and what its special clears on average
+MOVE_BONUS = 3120
 
 
 @dataclass
@@ -78,10 +78,16 @@ def moves_for(runs, aim):
     return int(lower + (upper - lower) * (rank % 1))
 
 
+def sweep_points(moves_left):
+    """The bonus for the moves left, and what their specials clear, as fitted to 200 wins: at most the whole board."""
+    return moves_left * MOVE_BONUS + min(2400 + 750 * moves_left, 11000)
+
+
 def star_scores(runs, moves):
     """One star for any likely win, two for the better two thirds, three for the best third."""
-    scores = sorted(run.score + (moves - run.moves) * SWEEP_POINTS for run in runs if run.wins_within(moves))
-    one = max(1, min(run.score for run in runs) // 200)
+    scores = sorted(run.score + sweep_points(moves - run.moves) for run in runs if run.wins_within(moves))
+    # The lowest score is that of a win with the last move, played as poorly as the poorest run.
+    one = min(scores[0], moves * min(run.score // run.moves for run in runs)) * 8 // 1000
     two = max(one + 1, scores[len(scores) // 3] // 100 - 1)
     three = max(two + 1, (scores[len(scores) * 2 // 3] + scores[(len(scores) * 2 - 1) // 3]) // 200)
     return {"star1": one * 100, "star2": two * 100, "star3": three * 100}
