@@ -1,0 +1,252 @@
+// Starting a level, running out of moves, retrying and quitting.
+#include "engine/motion/skeleton.h"
+#include "windows/streak/liansheng_window.h"
+#include "windows/window_game.h"
+
+namespace qm {
+namespace {
+
+void SetStreak(int wins) {
+  User().SetUserLevel(WindowGame::kLevel - 1);
+  while (wins-- > 0) User().AddWinningStreak();
+}
+
+bool BoardHasColourBall(WindowGame& game) {
+  game.WaitForScene("GameScene");
+  game.board.WaitUntilSettled();
+  return game.Pieces().find(":C") != std::string::npos;
+}
+
+TEST(PlayWindow, StartsTheLevelWithTheChosenBoosterOnce) {
+  WindowGame game;
+  game.GoToMap();
+  User().AddUserPropByID(2, 5);
+  game.MarkGoods();
+  game.Tap("BtnPlay");
+  game.WaitForWindow("PlayWindow");
+  game.Tap("selectProp2");
+  game.Back();
+  EXPECT_FALSE(User().GetSelectProp(2));
+
+  game.Tap("BtnPlay");
+  game.WaitForWindow("PlayWindow");
+  EXPECT_EQ(game.Part("createProp")->ChildCount(), 4) << "the pattern and three slots";
+  game.Tap("selectProp2");
+  game.Hammer("PlayWindow", {"BtnPlay"});
+  EXPECT_FALSE(BoardHasColourBall(game));
+  EXPECT_EQ(game.SavedGains(), (Goods{{2, -1}, {RewardId::Life, -1}}));
+}
+
+TEST(PlayWindow, AVideoStartsTheLevelWithAColourBall) {
+  WindowGame game;
+  game.GoToMap();
+  game.Open("PlayWindow");
+  game.WatchVideo("BtnAD", EMAdLocaltion::playgamebooster);
+  EXPECT_TRUE(BoardHasColourBall(game));
+}
+
+TEST(PlayWindow, WithoutALifeBothButtonsOfferOne) {
+  WindowGame game;
+  User().DelUserLife(5);
+  game.Open("PlayWindow");
+  for (const char* button : {"PlayWindow/BtnPlay", "PlayWindow/BtnAD"}) {
+    game.Tap(button);
+    EXPECT_EQ(game.Top(), "BuyLivesWindow");
+    UIManager::CloseLastUI();
+    game.Wait(1);
+  }
+  EXPECT_EQ(game.Top(), "PlayWindow");
+}
+
+TEST(PlayWindow, GivesTheFirstBoostersOnceAfterTenLevels) {
+  WindowGame game;
+  User().SetUserLevel(10);
+  game.MarkGoods();
+  for (const char* top : {"PropUnlock2Window", "PlayWindow"}) {
+    game.Open("PlayWindow");
+    EXPECT_EQ(game.Top(), top);
+    EXPECT_EQ(game.SavedGains(), (Goods{{1, 3}, {2, 3}, {3, 3}}));
+  }
+}
+
+TEST(PlayWindow, IsDressedForTheKindOfLevel) {
+  struct Case {
+    const char* window;
+    int completed;
+    bool challenge;
+    std::string frame, title, face;
+  };
+  const Case cases[] = {{"PlayWindow", 60, false, "nomalImage", "第61关", "huangguan03_3"},
+                        {"PlayWindow", 1500, true, "hardImage", "第1关", "huangguan_anniu"},
+                        {"PlayWindow", 1500, false, "stagelImage", "冠军关卡 0", "yellow_huangguan03_3"},
+                        {"RePlayWindow", 1500, false, "stagelImage", "Stage 0", "yellow_huangguan03_3"}};
+  WindowGame game;
+  SetStreak(5);
+  for (const Case& c : cases) {
+    User().SetUserLevel(c.completed);
+    Challenges().isDifficultLevel = c.challenge;
+    game.Open(c.window);
+    game.Wait(0.5f);
+    for (const char* frame : {"nomalImage", "hardImage", "stagelImage"}) EXPECT_EQ(game.Shows(frame), frame == c.frame);
+    EXPECT_EQ(game.Label(c.frame + "/Title"), c.title);
+    EXPECT_EQ(game.Part("Face")->Get<Skeleton>()->CurrentAnimation(), c.face);
+    UIManager::CloseAllUI();
+  }
+}
+
+TEST(BuyMoveWindow, TheFirstMovesAreFreeForAVideoAndEachPurchaseCostsMore) {
+  WindowGame game;
+  game.StartShortLevel(false);
+  game.RunOutOfMoves();
+  User().SetUserGold(2800);
+  game.MarkGoods();
+  EXPECT_EQ(game.Label("AdBtn/BtnBuy/Label"), "800");
+  game.WatchVideo("BtnAD", EMAdLocaltion::buymoves);
+  game.Wait(2);
+  EXPECT_EQ(game.Moves(), 5);
+  EXPECT_EQ(game.Gained(), Goods{});
+
+  // The second offer, and one past the last picture.
+  for (const auto& [purchases, price, picture] : {std::tuple{1, "1000", "moves_1"}, {5, "1800", "moves_4"}}) {
+    game.board.WaitUntilSettled();
+    GameScene::Instance()->buyMoveNum = purchases;
+    game.Open("BuyMoveWindow");
+    game.Wait(1);
+    EXPECT_FALSE(game.CanTap("BtnAD"));
+    EXPECT_EQ(game.Label("MainBtn/BtnBuy/Label"), price);
+    EXPECT_THAT(game.Part("PropImage")->Get<Image>()->GetSprite()->path, testing::EndsWith(picture));
+    game.Tap("BtnBuy");
+    game.Wait(2);
+    EXPECT_EQ(game.Top(), "");
+  }
+  EXPECT_EQ(game.SavedGains(), (Goods{{RewardId::Gold, -2800}}));
+  EXPECT_EQ(User().GetGameLoseNum(), 0);
+}
+
+TEST(BuyMoveWindow, OneCoinShortOpensTheShopAndComesBackHoweverSoonThatCloses) {
+  WindowGame game;
+  game.StartShortLevel(false);
+  game.RunOutOfMoves();
+  User().SetUserGold(799);
+  for (const float browsing : {2.f, 0.f}) {
+    game.Tap("BtnBuy");
+    ASSERT_EQ(game.Top(), "GameShopWindow");
+    game.Wait(browsing);
+    UIManager::CloseLastUI();
+    game.Wait(2);
+    EXPECT_TRUE(game.CanTap("BtnBuy"));
+  }
+  EXPECT_EQ(User().GetUserGold(), 799);
+  EXPECT_EQ(game.Moves(), 0);
+}
+
+TEST(BuyMoveWindow, HammeringEndsInOnePurchaseOrOneLoss) {
+  std::set<std::pair<int, bool>> endings;
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
+    WindowGame game({.seed = seed});
+    User().SetUserGold(9000);
+    game.StartShortLevel(false);
+    game.RunOutOfMoves();
+    game.MarkGoods();
+    const Ref<GameScene> board = GameScene::Instance();
+    std::vector<std::string> buttons{"AdBtn/BtnBuy", "BtnAD"};
+    if (seed % 2 == 0) buttons.insert(buttons.end(), {"BtnClose", WindowGame::kBackKey});
+    game.Hammer("BuyMoveWindow", buttons);
+    const int purchases = board->buyMoveNum;
+    game.Wait(2);
+
+    const Goods gains = game.SavedGains();
+    EXPECT_EQ(purchases + User().GetGameLoseNum(), 1) << "seed " << seed;
+    EXPECT_TRUE(gains.empty() || (purchases == 1 && gains == Goods{{RewardId::Gold, -800}})) << "seed " << seed;
+    endings.emplace(purchases, gains.empty());
+  }
+  EXPECT_EQ(endings.size(), 3) << "gold, video and giving up";
+}
+
+TEST(BuyMoveWindow, GivingUpLosesTheLevelAfterAWarningAboutTheStreak) {
+  for (const int streak : {0, 2}) {
+    WindowGame game;
+    game.StartShortLevel(false);
+    SetStreak(streak);
+    game.RunOutOfMoves();
+    if (streak > 0) {
+      game.Back();
+      game.Wait(1);
+      ASSERT_EQ(game.Top(), "BuyMoveWindow");
+      EXPECT_EQ(game.Part("buymove2")->LocalPosition().x, 0);
+      EXPECT_EQ(game.Part("PropImage2")->Get<Image>()->GetSprite()->path, "UI/Reward/streak_2");
+      EXPECT_EQ(User().GetNowWinningStreak(), 2);
+    }
+    game.Tap("BtnClose");
+    game.WaitForWindow("RePlayWindow");
+    game.Wait(1);
+    game.Tap("BtnClose");
+    game.WaitForScene("LevelScene");
+
+    game.Reload();
+    EXPECT_EQ(User().GetLoseNumByLevel(), 1);
+    EXPECT_EQ(User().GetNowWinningStreak(), 0);
+    EXPECT_EQ(User().GetUserLife(), 4);
+  }
+}
+
+TEST(RePlayWindow, EachRetryCostsALifeAndAVideoAddsAColourBall) {
+  WindowGame game;
+  game.StartShortLevel(false);
+  for (const bool video : {false, true}) {
+    game.RunOutOfMoves();
+    game.Back();
+    game.WaitForWindow("RePlayWindow");
+    game.Wait(1);
+    video ? game.WatchVideo("BtnAD", EMAdLocaltion::rePlaygamebooster) : game.Hammer("RePlayWindow", {"BtnPlay"});
+    game.WaitForScene("LoadingScene");
+    EXPECT_EQ(BoardHasColourBall(game), video);
+  }
+  game.Reload();
+  EXPECT_EQ(User().GetUserLife(), 2);
+  EXPECT_EQ(User().GetLoseNumByLevel(), 2);
+}
+
+TEST(ExitGameLianshengWindow, ClosingKeepsTheStreakAndQuittingLosesItOnce) {
+  WindowGame game;
+  game.StartShortLevel(false);
+  SetStreak(3);
+  game.Open("ExitGameLianshengWindow");
+  game.Tap("BtnClose");
+  EXPECT_EQ(game.Top(), "");
+  EXPECT_EQ(User().GetNowWinningStreak(), 3);
+
+  game.Open("ExitGameLianshengWindow");
+  game.Hammer("ExitGameLianshengWindow", {"BtnQuit"});
+  EXPECT_EQ(game.Top(), "RePlayWindow");
+  game.Reload();
+  EXPECT_EQ(User().GetNowWinningStreak(), 0);
+  EXPECT_EQ(User().GetGameLoseNum(), 1);
+}
+
+TEST(LianshengWindow, ShowsOrClimbsToTheStep) {
+  struct Case {
+    int streak;
+    bool isAdd;
+    int step;
+    float fill, markerY;
+  };
+  const Case cases[] = {{0, false, 0, 0, 0},   {1, false, 1, 0.15f, -150}, {1, true, 1, 0.15f, -140},
+                        {2, true, 2, 0.5f, 0}, {4, true, 0, 0, 0},         {7, false, 3, 1, 170}};
+  WindowGame game;
+  for (const Case& c : cases) {
+    SetStreak(c.streak - User().GetNowWinningStreak());
+    game.Open("LianshengWindow").As<LianshengWindow>()->InitWinning(c.isAdd);
+    game.Wait(2);
+    EXPECT_FLOAT_EQ(game.Part("winningProgress")->Get<Image>()->FillAmount(), c.fill);
+    EXPECT_EQ(game.Shows("winningArrow") ? game.Part("winningArrow")->LocalPosition().y : 0, c.markerY);
+    for (int step = 1; step <= 3; ++step) {
+      EXPECT_EQ(game.Part(fmt::format("Step{}/Highlight", step))->Get<Image>()->GetColor().a, step == c.step);
+      EXPECT_EQ(game.Part(fmt::format("Step{}/Crown", step))->ChildCount(), step == c.step);
+    }
+    game.Tap("BtnOK");
+  }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,203 @@
+// The free rewards, the sign-in gifts, the challenge packs and the piggy bank.
+#include "engine/core/time.h"
+#include "windows/free_rewards/free_reward_list.h"
+#include "windows/rewards/reward_manager.h"
+#include "windows/window_game.h"
+
+namespace qm {
+namespace {
+
+void OpenFreeRewards(WindowGame& game) {
+  game.Wait(5);  // for the last step's fly-in
+  game.Tap("BtnADS");
+  game.WaitForWindow("ADSWindow");
+  game.Wait(0.5f);
+}
+
+TEST(ADSWindow, PaysThreeStepsADayWithAWaitBetweenThem) {
+  struct Case {
+    const char* list;
+    Goods total;
+  };
+  const Case cases[] = {{"8|100#7|2#8|30#8|40#1", {{7, 2}, {8, 170}}},
+                        {"4|1#5|2#6|3#8|50#2", {{4, 1}, {5, 2}, {6, 3}, {8, 50}}},
+                        {"1|1#2|1#3|2#1|4#3", {{1, 5}, {2, 1}, {3, 2}}}};
+  for (int table = 0; table < 3; ++table) {
+    WindowGame game;
+    User().SetADSWindowRandmoReward(cases[table].list);
+    game.GoToMap();
+    game.MarkGoods();
+    for (int step = 0; step < 3; ++step) {
+      OpenFreeRewards(game);
+      if (step > 0) {
+        EXPECT_FALSE(game.CanTap("freeBtn"));
+        EXPECT_THAT(game.Label(fmt::format("Step{}/timeText", step + 1)), testing::StartsWith("01:5"));
+        game.MoveClock(120);
+        game.Wait(1.1f);
+      }
+      game.WatchVideo(fmt::format("Step{}/freeBtn", step + 1), EMAdLocaltion::adswindows1_1 + (step * 3 + table));
+    }
+    game.MoveClock(120);
+    OpenFreeRewards(game);
+    EXPECT_FALSE(game.CanTap("freeBtn"));
+    EXPECT_TRUE(game.Shows("Step3/rewardImage"));
+    EXPECT_EQ(game.SavedGains(), cases[table].total);
+  }
+}
+
+TEST(ADSWindow, HammeringPaysOneStep) {
+  WindowGame game;
+  User().SetADSWindowRandmoReward("4|1#5|2#6|3#8|50#2");
+  game.GoToMap();
+  game.MarkGoods();
+  OpenFreeRewards(game);
+  game.Hammer("ADSWindow", {"Step1/freeBtn"});
+  EXPECT_EQ(game.SavedGains(), (Goods{{4, 1}}));
+  EXPECT_EQ(User().GetPlayVideoCountByADSWindow(), 1);
+}
+
+TEST(ADSWindow, AVideoThatEndsAfterMidnightPaysTheStepThatWasShown) {
+  WindowGame game;
+  User().SetADSWindowRandmoReward("4|1#5|77#6|3#8|50#2");
+  User().AddPlayVideoCountByADSWindow();
+  game.MoveClock(200);
+  game.GoToMap();
+  game.MarkGoods();
+  OpenFreeRewards(game);
+  game.Host().SetVideoAnswer(VideoAnswer::Card);
+  game.Tap("freeBtn");
+  game.MoveClock(13 * 3600);
+  game.Wait(6);
+  EXPECT_EQ(game.SavedGains(), (Goods{{5, 77}}));
+  EXPECT_EQ(User().GetPlayVideoCountByADSWindow(), 0) << "the new day has all three steps";
+}
+
+TEST(FreeRewardList, SuitsWhatThePlayerLacksAndIsDrawnOnceADay) {
+  WindowGame game;
+  const auto tomorrow = [&] {
+    game.MoveClock(24 * 3600);
+    return FreeRewardList::Today();
+  };
+  User().SetUserGold(999);
+  const FreeRewardList first = FreeRewardList::Today();
+  EXPECT_EQ(first.table, 1);
+  User().SetUserGold(1000);
+  EXPECT_EQ(FreeRewardList::Today().steps, first.steps);
+  EXPECT_EQ(tomorrow().table, 2);
+  User().AddUserPropByID(6, 10);
+  EXPECT_EQ(tomorrow().table, 3);
+
+  for (const char* damaged : {"", "4|1#5|1#6|1#2", "4|1#5#6|1#8|5#2", "9|1#5|1#6|1#8|5#2", "4|1#5|1#6|1#8|5#4"}) {
+    User().SetADSWindowRandmoReward(damaged);
+    EXPECT_EQ(FreeRewardList::Today().table, 3) << damaged;
+  }
+}
+
+TEST(RewardManager, ASignInVideoDoublesEveryGift) {
+  for (const int times : {1, 2}) {
+    WindowGame game;
+    game.SetTable("ConfigSign7", {}, 7, "8,100,,,5,1,7,2");
+    game.GoToMap();
+    game.MarkGoods();
+    const int day = User().GetSigninNum();
+    if (times == 1) RewardManager::Instance()->SigninReward(false);
+    if (times == 2) AdsSdkMgr::Instance()->ShowRewardVideo(EMAdLocaltion::signday);
+    game.Wait(6);
+    EXPECT_EQ(game.SavedGains(), (Goods{{5, times}, {7, 2 * times}, {8, 100 * times}}));
+    EXPECT_EQ(User().GetSigninNum(), day + 1);
+  }
+}
+
+void OpenChallenges(WindowGame& game, int cleared) {
+  game.SetTable("ConfigDifficulty", {"8,300,1,2", "7,1,4,3"}, 5, "6,1,6,1");
+  Challenges().SetUserLevel(cleared);
+  game.GoToMap();
+  game.MarkGoods();
+  game.Open("DifficultLevelWindow");
+  game.Wait(0.5f);
+}
+
+TEST(DifficultLevelWindow, AWonChallengeComesBackToItsPack) {
+  WindowGame game;
+  const LevelText easy{.layout = "A B A A", .moves = 1, .target = "A", .targetCount = 3};
+  game.levelFolder.Write("Data/DifficultLevel/lv3.json", easy.Json().dump());
+  OpenChallenges(game, 2);
+  EXPECT_EQ(game.Label("nowLevelProgress/Label"), "2/3");
+  EXPECT_FALSE(game.CanTap("BtnReward"));
+  game.Tap("playBtn");
+  game.Tap("PlayWindow/BtnPlay");
+  game.WaitForScene("GameScene");
+  game.board.WaitUntilSettled();
+  game.PlayLastMove("WinWindow");
+  EXPECT_EQ(game.Label("hardImage/Title"), "第3关");
+  game.Wait(3);
+  game.Tap("WinWindow/BtnPlay");
+  game.WaitForMap();
+
+  ASSERT_EQ(game.Top(), "DifficultLevelWindow");
+  EXPECT_EQ(game.Label("nowLevelProgress/Label"), "3/7");
+  game.Tap("BtnReward");
+  game.Tap("rewardMask");
+  game.Wait(3);
+  EXPECT_TRUE(game.Shows("rewardText")) << "a tap while it opens is ignored";
+  game.Tap("rewardMask");
+  game.Wait(3);
+  EXPECT_TRUE(game.CanTap("playBtn"));
+  EXPECT_TRUE(game.Shows("norewardObj"));
+
+  EXPECT_EQ(game.SavedGains(), (Goods{{1, 2}, {RewardId::Gold, 300}}));
+  EXPECT_EQ(Challenges().GetUserLevel(), 3);
+  EXPECT_EQ(User().GetUserLevel(), WindowGame::kLevel - 1);
+}
+
+TEST(DifficultLevelWindow, APackIsGrantedOnceWheneverTheWindowCloses) {
+  for (const float seconds : {0.f, 1.3f, 2.2f, 2.5f, 3.f, 4.f, 8.f}) {
+    WindowGame game;
+    OpenChallenges(game, 7);
+    Challenges().SetRewardCount();
+    const Vec2 pack = Camera::WorldToScreen(game.Part("BtnReward")->WorldPosition());
+    game.Tap(pack);
+    for (const double end = Time::Now() + seconds; Time::Now() < end;) game.Tap(pack);
+    while (!game.Windows().empty()) game.Back();
+    game.Wait(3);
+
+    game.Open("DifficultLevelWindow");
+    game.Wait(0.5f);
+    EXPECT_TRUE(game.CanTap("playBtn")) << seconds;
+    EXPECT_EQ(game.SavedGains(), (Goods{{4, 3}, {RewardId::Life, 1}})) << seconds;
+    EXPECT_EQ(Challenges().GetRewardCount(), 2);
+  }
+}
+
+TEST(JinzhuWindow, OffersTheBankFrom4500ButSellsNothing) {
+  WindowGame game;
+  game.MarkGoods();
+  for (const int saved : {4499, 4500, 6000}) {
+    User().AddJinzhuGoldCDK(saved - User().GetJinzhuGold());
+    game.Open("JinzhuWindow");
+    game.Wait(1);
+    EXPECT_EQ(game.Label("Savings/Label"), fmt::format("{}/6000", saved));
+    EXPECT_EQ(game.CanTap("jinzhuBuyBtn"), saved >= 4500);
+    if (saved >= 4500) game.Tap("jinzhuBuyBtn");
+    game.Tap("BtnClose");
+  }
+  EXPECT_EQ(game.SavedGains(), Goods{});
+  EXPECT_EQ(User().GetJinzhuGold(), 6000);
+}
+
+TEST(JinzhuEndWindow, PaysOutEmptiesAndLocksTheBank) {
+  WindowGame game;
+  User().AddJinzhuGoldCDK(5200);
+  game.GoToMap();
+  game.MarkGoods();
+  game.Open("JinzhuEndWindow");
+  game.Hammer("JinzhuEndWindow", {"Mask", WindowGame::kBackKey});
+  game.Wait(6);
+  EXPECT_EQ(game.Top(), "");
+  EXPECT_EQ(game.SavedGains(), (Goods{{RewardId::Gold, 5200}}));
+  EXPECT_EQ(User().GetJinzhuGold(), 0);
+  EXPECT_TRUE(User().GetJinzhuLock());
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,129 @@
+#include "engine/motion/skeleton.h"
+#include "windows/win/win_offer.h"
+#include "windows/window_game.h"
+
+namespace qm {
+namespace {
+
+// Wins a level when the day's star offers are used up and the table holds only this reward.
+void WinWithOffer(WindowGame& game, const RewardObj& reward) {
+  game.SetTable("ConfigWinAD", {}, 10, fmt::format("1,1,{},{}", reward.rewardID, reward.rewardNum));
+  for (int offer = 0; offer < 3; ++offer) User().AddWinADStar();
+  game.StartShortLevel(true);
+  game.PlayLastMove("WinWindow");
+  game.MarkGoods();
+}
+
+TEST(WinWindow, RecordsTheWinReturnsTheLifeAndWaitsForTheStars) {
+  WindowGame game;
+  User().AddGameLoseNum();
+  game.MarkGoods();
+  game.StartShortLevel(true);
+  game.PlayLastMove("WinWindow");
+  EXPECT_EQ(game.Label("nomalImage/Title"), "第997关");
+  EXPECT_EQ(game.Label("scoreText"), std::to_string(game.Score()));
+
+  game.Tap("WinWindow/BtnPlay");
+  game.Back();
+  EXPECT_EQ(game.Top(), "WinWindow");
+  game.Wait(2);
+  game.Tap("WinWindow/BtnPlay");
+  game.WaitForScene("LevelScene");
+
+  EXPECT_EQ(game.SavedGains(), Goods{});
+  EXPECT_EQ(User().GetUserLevel(), 997);
+  EXPECT_EQ(User().GetGameWinNum(), 1);
+  EXPECT_EQ(User().GetGameLoseNum(), 0);
+}
+
+TEST(WinWindow, AVideoDuringOrAfterTheRevealRaisesTheLevelToThreeStars) {
+  for (const bool during : {true, false}) {
+    WindowGame game;
+    game.StartShortLevel(true);
+    game.PlayLastMove("WinWindow");
+    ASSERT_LT(User().nowStar, 3);
+    EXPECT_EQ(game.Label("adNumText"), fmt::format("+{}", 3 - User().nowStar));
+    during ? game.Tap("BtnAD") : game.WatchVideo("BtnAD", EMAdLocaltion::winfreestars);
+    game.Tap("WinWindow/BtnPlay");
+    ASSERT_EQ(game.Top(), "WinWindow");
+    game.Wait(3);
+
+    std::vector<std::string> playing;
+    for (const auto& rig : game.Part("Stage")->Children()) playing.push_back(rig->Get<Skeleton>()->CurrentAnimation());
+    EXPECT_THAT(playing, testing::ElementsAre("sockets", "daxing_glow01", "daxing_glow02", "daxing_glow03"));
+    EXPECT_FALSE(game.CanTap("BtnAD"));
+
+    game.Tap("WinWindow/BtnClose");
+    game.WaitForMap();
+    game.Reload();
+    EXPECT_EQ(User().GetUserStarBox(), 3);
+    EXPECT_EQ(User().GetWinADStarNum(), 1);
+  }
+}
+
+TEST(WinWindow, EachRewardHasItsVideoAndSurvivesPlayInMidFlight) {
+  using enum EMAdLocaltion;
+  const std::pair<RewardObj, EMAdLocaltion> offers[] = {
+      {{1, 1}, winpropprop1},       {{2, 1}, winpropprop2},       {{3, 1}, winpropprop3},
+      {{4, 2}, winpropprop4},       {{5, 1}, winpropprop5},       {{6, 1}, winpropprop6},
+      {{7, 2}, winpropproplife},    {{8, 20}, winproppropcoins1}, {{8, 21}, winproppropcoins2},
+      {{8, 50}, winproppropcoins3}, {{8, 51}, winproppropcoins4}};
+  for (const auto& [reward, location] : offers) {
+    WindowGame game;
+    WinWithOffer(game, reward);
+    game.WatchVideo("BtnAD", location);
+    game.Back();
+    EXPECT_EQ(game.Top(), "WinWindow") << "only Play leaves during the flight";
+    game.Tap("WinWindow/BtnPlay");
+    game.WaitForScene("LevelScene");
+    EXPECT_EQ(game.SavedGains(), (Goods{{reward.rewardID, reward.rewardNum}}));
+  }
+}
+
+TEST(WinWindow, HammeringPaysAndAdvancesOnce) {
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    WindowGame game({.seed = seed});
+    WinWithOffer(game, {4, 1});
+    game.Tap("BtnAD");
+    if (seed % 2 == 0) game.Wait(3);  // it has landed
+    game.Hammer("WinWindow", {"BtnAD", "BtnPlay", "BtnClose", WindowGame::kBackKey});
+    game.WaitForScene("LevelScene");
+    EXPECT_EQ(game.SavedGains(), (Goods{{4, 1}}));
+    EXPECT_EQ(User().GetUserLevel(), 997);
+  }
+}
+
+TEST(WinWindow, TheFirstLevelLeadsStraightToTheSecond) {
+  WindowGame game;
+  game.Open("WinWindow");
+  game.Wait(1);
+  game.Tap("WinWindow/BtnPlay");
+  game.WaitForScene("GameScene");
+  EXPECT_EQ(User().GetUserSelectLevel(), 2);
+}
+
+TEST(WinWindow, TheLastLevelStartsTheChampionStages) {
+  WindowGame game;
+  User().SetUserLevel(1499);
+  for (const int stage : {1, 2}) {
+    game.Open("WinWindow");
+    EXPECT_EQ(game.Shows("stagelImage"), stage == 2);
+    EXPECT_EQ(User().GetUserLevel(), 1500);
+    EXPECT_EQ(User().GetUserStageLevel(), stage);
+    UIManager::CloseAllUI();
+  }
+}
+
+TEST(WinOffer, GroupsAreDrawnByWeightAndLossesRuleOutTheLowerOnes) {
+  WindowGame game;
+  game.SetTable("ConfigWinAD", {"1,2,1,1", "2,1,2,1", "3,1,3,1"}, 10, "0,9,8,1");
+  const std::array<double, 3> shares[] = {{0.5, 0.25, 0.25}, {0.5, 0.25, 0.25}, {0, 0.5, 0.5}, {0, 0, 1}};
+  for (int losses = 0; losses < 4; ++losses) {
+    std::array<double, 3> drawn{};
+    for (int draw = 0; draw < 4000; ++draw) drawn.at(WinOffer::DrawReward(losses).rewardID - 1) += 1. / 4000;
+    EXPECT_THAT(drawn, testing::Pointwise(testing::DoubleNear(0.03), shares[losses])) << losses << " losses";
+  }
+}
+
+}  // namespace
+}  // namespace qm
