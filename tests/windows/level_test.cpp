@@ -224,6 +224,16 @@ TEST(ExitGameLianshengWindow, ClosingKeepsTheStreakAndQuittingLosesItOnce) {
   EXPECT_EQ(User().GetGameLoseNum(), 1);
 }
 
+TEST(ExitGameLianshengWindow, QuittingDuringTheLastMoveOffersNoMoves) {
+  WindowGame game;
+  game.StartShortLevel(false);
+  game.board.Swap({0, 0}, {0, 1});
+  game.Open("ExitGameLianshengWindow");
+  game.Tap("BtnQuit");
+  game.Wait(10);
+  EXPECT_EQ(game.Top(), "RePlayWindow");
+}
+
 TEST(LianshengWindow, ShowsOrClimbsToTheStep) {
   struct Case {
     int streak;

@@ -37,8 +37,9 @@ TEST(ADSWindow, PaysThreeStepsADayWithAWaitBetweenThem) {
       }
       game.WatchVideo(fmt::format("Step{}/freeBtn", step + 1), EMAdLocaltion::adswindows1_1 + (step * 3 + table));
     }
+    game.Wait(5);
     game.MoveClock(120);
-    OpenFreeRewards(game);
+    game.Open("ADSWindow");
     EXPECT_FALSE(game.CanTap("freeBtn"));
     EXPECT_TRUE(game.Shows("Step3/rewardImage"));
     EXPECT_EQ(game.SavedGains(), cases[table].total);

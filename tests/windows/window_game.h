@@ -30,7 +30,10 @@ class WindowGame : public BoardGame {
   static constexpr int kLevel = 997;
   static constexpr const char* kBackKey = "";
 
-  explicit WindowGame(const RunOptions& options = {}) : BoardGame(options) { HoldBoot(); }
+  explicit WindowGame(const RunOptions& options = {}) : BoardGame(options) {
+    HoldBoot();
+    User().initGame = false;  // or the map would open with the sign-in window
+  }
 
   // Replaces a table, which must not have been read yet. The rows are numbered, and filler makes up their count.
   void SetTable(const std::string& name, std::vector<std::string> rows, size_t count, const std::string& filler) {
@@ -42,6 +45,7 @@ class WindowGame : public BoardGame {
 
   void GoToMap(int completed = kLevel - 1) {
     User().SetUserLevel(completed);
+    User().initGame = true;  // a first entry has no story to tell
     User().SetTodySignin();
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
     WaitForMap();

@@ -62,15 +62,20 @@ void DifficultLevelWindow::Awake() {
 
 void DifficultLevelWindow::OnOpen() {
   SetAnchoredPosition("topTrs", {0, -(GameEntry::GetFullWindow() ? tallTopMargin_ : topMargin_)});
-  phase_ = Phase::Idle;
-  rewardMask_->Object().SetActive(false);
-  rewardText_->SetActive(false);
+  ShowIdle();
 
   int slot = 0;
   for (const RewardObj& reward : PackItems(PacksEarned() % kPackCount + 1)) {
     Child<DifficultReward>(fmt::format("Preview{}", ++slot))->Init(reward);
   }
   OnRefresh();
+}
+
+void DifficultLevelWindow::ShowIdle() {
+  phase_ = Phase::Idle;
+  SetActive("Packs", true);
+  rewardMask_->Object().SetActive(false);
+  rewardText_->SetActive(false);
 }
 
 void DifficultLevelWindow::OnRefresh() {
@@ -114,6 +119,7 @@ void DifficultLevelWindow::OnClickReward() {
 
 Routine DifficultLevelWindow::OpenPack() {
   phase_ = Phase::Opening;
+  SetActive("Packs", false);
   rewardMask_->Object().SetActive(true);
   rewardMask_->SetAlpha(0);
   FadeTo(rewardMask_, kMaskAlpha, kPopTime);
@@ -137,6 +143,7 @@ Routine DifficultLevelWindow::OpenPack() {
 // The gift bursts, and its items stand in a row.
 void DifficultLevelWindow::PlayAnim() {
   SceneObject& mask = rewardMask_->Object();
+  Instantiate("UI/DifficultLevelWindow/PackLight", mask)->SetSiblingIndex(0);
   Instantiate("FXPre/UI/fx_ui_lihelingqu/fx_ui_lihelingqu_boom", mask)->DestroyAfter(kBurstTime);
   float x = -itemSpacing_ * static_cast<float>(rewardList_.size() - 1) / 2;
   for (const RewardObj& reward : rewardList_) {
@@ -165,9 +172,7 @@ Routine DifficultLevelWindow::Collect() {
   FadeTo(rewardMask_, 0, kMaskFadeOutTime);
   co_await Seconds(kMaskFadeOutTime);
 
-  rewardMask_->Object().SetActive(false);
-  rewardText_->SetActive(false);
-  phase_ = Phase::Idle;
+  ShowIdle();
   LevelSceneFX::Instance()->GiveProps(rewardList_, kFlyToTarget, Child("playBtn"), Object());
 }
 

@@ -23,6 +23,7 @@ class DifficultLevelWindow : public UIWindowBase {
   void OnRefresh() override;
   void OnClose() override;
 
+  void ShowIdle();
   Routine OpenPack();
   void PlayAnim();
   Routine Collect();
