@@ -1,14 +1,22 @@
 """Tutorial scripts, and the fixed deal that lets a scripted swap work whatever the seed."""
 
+import re
 from dataclasses import dataclass, field
 
 from level import COLOURS, LevelError, matches_through, rectangle
 
 STEP_TYPES = {"swap": 1, "goal": 2, "hammer": 3, "brush": 4, "glove": 5, "use": 6, "look": 7}
 
-# Where the panel stands, in pixels above the middle of the screen.
-PANEL_OVER_THE_BOARD = 60
-PANEL_UNDER_THE_BOARD = -390
+# Where the panel stands, in pixels above the middle of the screen. The lowest place leaves room for Continue.
+PANEL_NEAR_THE_GOAL = 130
+PANEL_NEAR_THE_BOOSTERS = -290
+PANEL_LOWEST = -400
+BOARD_MIDDLE = 40
+HALF_A_CELL = 38
+PANEL_HEADROOM = 140  # the guide's hat stands out above it
+
+LINE_LENGTH = 13
+MOST_LINES = 3
 
 
 @dataclass
@@ -19,11 +27,30 @@ class Step:
     lit: list = field(default_factory=list)
 
 
+def panel_place(step, level):
+    if step.kind == "goal":
+        return PANEL_NEAR_THE_GOAL
+    if step.kind in ("hammer", "brush", "glove"):
+        return PANEL_NEAR_THE_BOOSTERS
+    return max(BOARD_MIDDLE - HALF_A_CELL * level.height - PANEL_HEADROOM, PANEL_LOWEST)
+
+
+def in_lines(text):
+    """Breaks between clauses, so that no word is split. A text that does not fit that way is left to the panel."""
+    lines = []
+    for clause in re.findall(r"[^，。！？]+[，。！？]*", text):
+        if lines and len(lines[-1] + clause) <= LINE_LENGTH:
+            lines[-1] += clause
+        else:
+            lines.append(clause)
+    return "\n".join(lines) if len(lines) <= MOST_LINES and all(len(line) <= LINE_LENGTH for line in lines) else text
+
+
 def script(level):
     steps = {}
     for number, step in enumerate(level.lesson, 1):
-        entry = {"GuideType": STEP_TYPES[step.kind], "ShowPanel": 1, "CN": step.text, "PanelPosX": 0,
-                 "PanelPosY": PANEL_UNDER_THE_BOARD if step.acted or step.lit else PANEL_OVER_THE_BOARD}
+        entry = {"GuideType": STEP_TYPES[step.kind], "ShowPanel": 1, "CN": in_lines(step.text), "PanelPosX": 0,
+                 "PanelPosY": panel_place(step, level)}
         if step.acted or step.lit:
             marks = dict.fromkeys(step.lit, "1") | dict.fromkeys(step.acted, "2" if step.kind == "swap" else "1")
             entry["GuideCandy"] = [[marks.get((row, column), "0") for column in range(level.width)]
