@@ -8,7 +8,6 @@ from level import COLOURS, LevelError, matches_through, rectangle
 STEP_TYPES = {"swap": 1, "goal": 2, "hammer": 3, "brush": 4, "glove": 5, "use": 6, "look": 7}
 
 # Where the panel stands, in pixels above the middle of the screen. The lowest place leaves room for Continue.
-PANEL_NEAR_THE_GOAL = 130
 PANEL_NEAR_THE_BOOSTERS = -290
 PANEL_LOWEST = -400
 BOARD_MIDDLE = 40
@@ -28,8 +27,7 @@ class Step:
 
 
 def panel_place(step, level):
-    if step.kind == "goal":
-        return PANEL_NEAR_THE_GOAL
+    """Under the board, so that it hides nothing that it speaks of."""
     if step.kind in ("hammer", "brush", "glove"):
         return PANEL_NEAR_THE_BOOSTERS
     return max(BOARD_MIDDLE - HALF_A_CELL * level.height - PANEL_HEADROOM, PANEL_LOWEST)
