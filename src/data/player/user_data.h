@@ -113,7 +113,7 @@ class UserData final : public Singleton<UserData> {
 
   // The star chest.
   int GetUserStarBox() const;
-  void AddUserStarBox();
+  void AddUserStarBox(int stars = 1);
   static constexpr int GetUserStarBoxNeedNum() { return 20; }
   bool CanUseStarBox() const { return GetUserStarBox() >= GetUserStarBoxNeedNum(); }
   void UseStarBox();
@@ -133,7 +133,7 @@ class UserData final : public Singleton<UserData> {
   void UpXianshibaoxiang();
   void SetXinshibaoxiangEnd();
   int GetXianshibaoxiangYaoshiNum() const;
-  void AddXianshibaoxiangYaoshiNum();
+  void AddXianshibaoxiangYaoshiNum(int keys = 1);
   static constexpr int GetXianshibaoxiangNeedYaoshiNum() { return 10; }
   std::string GetXianshibaoxiangTime();  // hh:mm:ss
 

@@ -70,7 +70,7 @@ void UserData::SetSelectProp(int propid, bool selected) {
 }
 
 int UserData::GetUserStarBox() const { return ChestStars().Get(); }
-void UserData::AddUserStarBox() { ChestStars().Add(); }
+void UserData::AddUserStarBox(int stars) { ChestStars().Add(stars); }
 void UserData::UseStarBox() { ChestStars().Set(CanUseStarBox() ? GetUserStarBox() - GetUserStarBoxNeedNum() : 0); }
 
 int UserData::GetNexMagicBoxLevel() const { return LevelChestLevel().Get(); }
@@ -78,7 +78,7 @@ void UserData::AddNexMagicBoxLevel() { LevelChestLevel().Add(GetUseMagicBox()); 
 
 int UserData::GetNextXinshibaoxiang() const { return TimedChestLevel().Get(); }
 int UserData::GetXianshibaoxiangYaoshiNum() const { return TimedChestKeys().Get(); }
-void UserData::AddXianshibaoxiangYaoshiNum() { TimedChestKeys().Add(); }
+void UserData::AddXianshibaoxiangYaoshiNum(int keys) { TimedChestKeys().Add(keys); }
 std::string UserData::GetXianshibaoxiangTime() { return TimedChestCountDown()->GetCurrentTimeHMS(); }
 
 bool UserData::ShowXianshibaoxian() const {
