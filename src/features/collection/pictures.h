@@ -1,4 +1,5 @@
-// The picture collection: one picture for each band of levels, unlocked when the band's first level is the next to play.
+// The picture collection: one picture for each band of levels, unlocked when the band's first level is the next to
+// play.
 #pragma once
 
 #include <string>

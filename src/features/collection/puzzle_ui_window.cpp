@@ -2,8 +2,8 @@
 
 #include "data/tables.h"
 #include "features/collection/pictures.h"
-#include "features/tips/notice_window.h"
 #include "framework/core/application_manager.h"
+#include "framework/language/language_manager.h"
 
 namespace qm {
 
@@ -52,7 +52,7 @@ void PuzzleScrollViewItem::onUpdateItem(int index, bool isInitScrollView) {
   const std::string levels = fmt::format("Levels {}-{}", Pictures::FirstLevel(index), Pictures::LastLevel(index));
   for (const std::string_view look : kPictureLooks) {
     Child(look)->Child<Text>("LevelInfo")->SetText(levels);
-    Child(look)->Child<Text>("Number")->SetText(NumberedText(LanguageENKey::Puzzle_title, picture));
+    Child(look)->Child<Text>("Number")->SetText(LanguageManager::GetNumberedText(LanguageENKey::Puzzle_title, picture));
     Child(look)->Child<Text>("Info")->SetText(Pictures::Title(picture));
   }
 

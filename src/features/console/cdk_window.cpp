@@ -19,7 +19,6 @@ void Reload() { GameEntry::ChangeScene(ApplicationManager::MainScene); }
 
 void ClearAll(UserData& user) {
   RecordManager::CleanAllRecord();
-  CountDownTimerManager::Instance()->ClearAllCountDown();
   user.InitUserData();
 }
 

@@ -13,6 +13,8 @@ constexpr float kSpinnerTurnTime = 1.2f;
 
 }  // namespace
 
+void LevelSceneShop::Start() { ShopPakage::ListBundles(*Child("ShopPakage"), ShopItem::kShopPage); }
+
 void GameShopWindow::Awake() { Bind("BtnClose", &GameShopWindow::OnClickClose); }
 
 void GameShopWindow::OnOpen() {

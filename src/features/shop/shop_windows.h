@@ -1,10 +1,17 @@
-// The shop that opens when the player's gold is short, and the two small windows of the store.
+// The two shops, and the two small windows of the store.
 #pragma once
 
 #include "features/tips/notice_window.h"
 
 namespace qm {
 
+// The map's shop page.
+class LevelSceneShop : public Component {
+ private:
+  void Start() override;
+};
+
+// The shop that opens when the player's gold is short.
 class GameShopWindow : public UIWindowBase {
  private:
   void Awake() override;

@@ -32,7 +32,8 @@ void SigninDay::InitSigninDay(int day) {
     State(look)->Child<Text>("Caption")->SetText(fmt::format("第{}天", day));
   }
   for (const Look look : {Look::ToCome, Look::Today}) {
-    State(look)->Child<Image>("Icon")->SetSprite(Resources::LoadSprite(fmt::format("UI/SigninWindow/sign_icon_{}", day)));
+    State(look)->Child<Image>("Icon")->SetSprite(
+        Resources::LoadSprite(fmt::format("UI/SigninWindow/sign_icon_{}", day)));
     ShowNum(*State(look)->Child<Text>("Amount"));
   }
 

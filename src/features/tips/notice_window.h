@@ -1,16 +1,9 @@
 // What the plain notices share ("UI/Kit/NoticeWindow"): a picture, a line of text, and a button that acknowledges it.
 #pragma once
 
-#include <string>
-
 #include "framework/ui/ui_window_base.h"
 
 namespace qm {
-
-enum class LanguageENKey;
-
-// The display text with the number in place of every "@".
-std::string NumberedText(LanguageENKey key, int number);
 
 class NoticeWindow : public UIWindowBase {
  protected:

@@ -2,6 +2,7 @@
 
 #include "data/player/user_data.h"
 #include "data/tables.h"
+#include "framework/language/language_manager.h"
 #include "platform/ads/ads_sdk_mgr.h"
 
 namespace qm {
@@ -15,7 +16,7 @@ constexpr float kAdsTipTime = 0.8f;
 
 void StarChestTipWindow::OnOpen() {
   const int missing = UserData::GetUserStarBoxNeedNum() - UserData::Instance()->GetUserStarBox();
-  SetText("Info", NumberedText(LanguageENKey::StarChestTip_tip, missing));
+  SetText("Info", LanguageManager::GetNumberedText(LanguageENKey::StarChestTip_tip, missing));
 }
 
 void LevelChestTipWindow::OnOpen() {

@@ -32,7 +32,7 @@ void PropUnlockWindow::OnOpen() {
     user.AddUserPropByID(booster, kGiftCount);
   }
 
-  SetText("Title", NumberedText(LanguageENKey::PropUnlock_title, user.GetUserSelectLevel()));
+  SetText("Title", LanguageManager::GetNumberedText(LanguageENKey::PropUnlock_title, user.GetUserSelectLevel()));
   GetImage("Picture")->SetSprite(RewardObj(booster, kGiftCount).LargeIcon());
   SetText("Name", LanguageManager::GetTextByKey(fmt::format("PropUnlock_info_name_text_{}", booster)));
   SetText("Info", LanguageManager::GetTextByKey(fmt::format("PropUnlock_info_text_{}", booster)));

@@ -46,6 +46,14 @@ std::string LanguageManager::GetTextByKey(std::string_view keyName) {
   return DataLanguageEN::Instance()->GetContentByKeyAndType(keyName, LanguageENType::CN);
 }
 
+std::string LanguageManager::GetNumberedText(LanguageENKey key, int number) {
+  std::string text = GetTextByKey(key);
+  for (size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at)) {
+    text.replace(at, 1, std::to_string(number));
+  }
+  return text;
+}
+
 void LanguageManager::Init() {
   State& state = Static<State>();
   if (state.isInit) return;

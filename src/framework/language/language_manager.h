@@ -21,6 +21,8 @@ class LanguageManager {
   static std::string GetTextByKey(LanguageENKey key);
   // By the key's name, such as "Puzzle_info_3". Throws when there is no such key.
   static std::string GetTextByKey(std::string_view keyName);
+  // With the number in place of every "@".
+  static std::string GetNumberedText(LanguageENKey key, int number);
 
   // A text that is missing is logged, and an error text stands in its place.
   static std::string GetContentByKey(std::string_view moduleName_key, const Params& contentParams = {});

@@ -9,13 +9,7 @@
 
 namespace qm {
 
-std::string LevelTitle(LanguageENKey key, int level) {
-  std::string title = LanguageManager::GetTextByKey(key);
-  for (size_t at = title.find('@'); at != std::string::npos; at = title.find('@', at)) {
-    title.replace(at, 1, std::to_string(level));
-  }
-  return title;
-}
+std::string LevelTitle(LanguageENKey key, int level) { return LanguageManager::GetNumberedText(key, level); }
 
 void LevelWindow::ShowLevel(LanguageENKey title, std::string_view stagePrefix) {
   const UserData& user = *UserData::Instance();
