@@ -10,9 +10,8 @@
 namespace qm::RewardLedger {
 namespace {
 
-template <void (UserData::*addOne)()>
-void OneByOne(UserData& user, int count) {
-  for (int i = 0; i < count; ++i) (user.*addOne)();
+void AddStreakWins(UserData& user, int count) {
+  for (int i = 0; i < count; ++i) user.AddWinningStreak();
 }
 
 constexpr int kAnyAmount = std::numeric_limits<int>::max();
@@ -27,11 +26,11 @@ struct Account {
 // In the order of Owed.
 constexpr std::array<Account, 6> kAccounts{{
     {"Gold", kAnyAmount, [](UserData& user, int gold) { user.AddUserGold(gold); }},
-    {"Stars", kHandful, OneByOne<&UserData::AddUserStarBox>},
-    {"Keys", kHandful, OneByOne<&UserData::AddXianshibaoxiangYaoshiNum>},
+    {"Stars", kHandful, [](UserData& user, int stars) { user.AddUserStarBox(stars); }},
+    {"Keys", kHandful, [](UserData& user, int keys) { user.AddXianshibaoxiangYaoshiNum(keys); }},
     {"Lives", kHandful, [](UserData& user, int lives) { user.AddUserLife(lives, "胜利界面获得"); }},
     {"PiggyBankStars", kHandful, [](UserData& user, int stars) { user.AddJinzhuGold(stars); }},
-    {"StreakWins", kHandful, OneByOne<&UserData::AddWinningStreak>},
+    {"StreakWins", kHandful, AddStreakWins},
 }};
 
 const Account& AccountOf(Owed kind) { return kAccounts[static_cast<size_t>(kind)]; }
