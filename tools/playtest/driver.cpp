@@ -109,7 +109,7 @@ void Driver::Restart() {
 void Driver::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     clock_ += 1.0 / 60;
-    game_->Step(kFrameTime);
+    RunFrame();
     if (errorsExpected_) continue;
     if (Debug::ErrorCount() > 0) Fail(Debug::FirstError());
     if (!Resources::Misses().empty()) Fail("missing resource " + *Resources::Misses().begin());

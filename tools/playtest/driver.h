@@ -84,6 +84,9 @@ class Driver {
 
   [[noreturn]] void Fail(std::string_view reason) const;
 
+ protected:
+  virtual void RunFrame() { game_->Step(kFrameTime); }
+
  private:
   void StartGame();
   std::optional<Vec2> TapPoint(std::string_view name) const;

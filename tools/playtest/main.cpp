@@ -8,6 +8,7 @@
 #include "data/player/user_data_difficult.h"
 #include "engine/core/time.h"
 #include "engine/run/window_loop.h"
+#include "playtest/bench.h"
 #include "playtest/level_runs.h"
 #include "playtest/script.h"
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) try {
   command->add_option("FILE", script, "One command a line; - is standard input")->required();
   command->callback([&] { PlayScript(options, script); });
   AddLevelsCommand(app, options);
+  app.add_subcommand("bench", "Measure frame times and memory")->callback([&] { RunBench(options, std::cout); });
 
   try {
     app.parse(argc, argv);
