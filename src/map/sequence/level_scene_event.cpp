@@ -241,6 +241,7 @@ bool LevelSceneEvent::ShowPopUp() {
 void LevelSceneEvent::SetUIStatus(bool bState) {
   for (const Group& group : groups_) {
     AnchorMoveTo(group.object, bState ? group.home : group.home + group.way * kGroupTravel, kGroupTime);
+    FadeGroupTo(group.object, bState ? 1 : 0, kGroupTime);
   }
 }
 

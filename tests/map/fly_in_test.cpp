@@ -1,0 +1,135 @@
+// Rewards in flight: each is paid exactly once, and the input mask always goes.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "framework/ui/ui_manager.h"
+#include "map/fly_in/level_scene_fx.h"
+#include "support/map_game.h"
+#include "windows/rewards/reward_obj.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(FlyIns, ShareGoldAmongCoins) {
+  const std::array<int, 4> cases[] = {{0, 5, 0, 0},      {1, 1, 1, 1},     {7, 5, 1, 3},      {100, 10, 10, 10},
+                                      {250, 15, 16, 26}, {300, 5, 60, 60}, {1500, 20, 75, 75}};
+  for (const auto& row : cases) {
+    const CoinSplit split(row[0]);
+    EXPECT_EQ((std::array{row[0], split.count, split.addNum, split.endNum}), row);
+  }
+}
+
+TEST(FlyIns, AddGoldCoinByCoinAndThenAskForARating) {
+  MapGame game(3);
+  game.EnterReady();
+  const int before = game.User().GetUserGold();
+  LevelSceneFX::Instance()->AddGold(250, true);
+  LevelSceneFX::Instance()->AddGold(7, false);
+  EXPECT_FALSE(game.CanTap("BtnPlay"));
+  game.WaitUntil("the first coin", [&] { return game.User().GetUserGold() > before; });
+  EXPECT_LT(game.User().GetUserGold(), before + 50);
+  game.Wait(4);
+  EXPECT_EQ(game.Says("GoldCounter/Label"), std::to_string(before + 257));
+  EXPECT_THAT(game.Windows(), ElementsAre("RateUsWindow"));
+}
+
+TEST(FlyIns, ShowFourBoostersAtMostAndGrantNone) {
+  MapGame game(3);
+  game.EnterReady();
+  const int before = game.User().GetUserPropByID(1);
+  LevelSceneFX::Instance()->GiveProps({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, LevelSceneFX::kToPlayButton);
+  const auto icons = [] { return std::ranges::count(Scenes::Find("FlyIns")->Children(), "GiveProps", &SceneObject::Name); };
+  game.Wait(0.8f);
+  EXPECT_EQ(icons(), 4);
+  game.Wait(2);
+  EXPECT_EQ(icons(), 0);
+  EXPECT_EQ(game.User().GetUserPropByID(1), before);
+  EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
+TEST(FlyIns, CloseTheirMaskUnderAnotherWindow) {
+  MapGame game(40);
+  game.EnterReady();
+  game.Open("JinzhuWindow");
+  LevelSceneFX::Instance()->AddGold(10, false);
+  game.Open("LevelSceneExitGameWindow");
+  game.Wait(2);
+  EXPECT_THAT(game.Windows(), ElementsAre("JinzhuWindow", "LevelSceneExitGameWindow"));
+  for (int i = 0; i < 2; ++i) {
+    game.Tap("BtnClose");
+    game.Wait(0.5f);
+  }
+  EXPECT_TRUE(game.CanTap("BtnPlay"));
+}
+
+enum class Exit { Leave, Quit, Kill };
+
+// Cuts the map short, and checks the player's holdings at once where that is promised, and again on the next map.
+void ExpectPaidOnce(MapGame& game, Exit exit, const std::function<void()>& check) {
+  TemporaryFolder copy;
+  if (exit == Exit::Leave) {
+    UIManager::CloseAllUI();
+    game.EnterReady();
+  } else if (exit == Exit::Quit) {
+    game.GetGame().Quit();
+    check();
+    game.Restart();
+  } else {
+    // A killed process takes nothing down: only what was on the disk at that moment is left.
+    namespace fs = std::filesystem;
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(game.DataFolder(), copy.Path(), options);
+    game.Restart();
+    fs::copy(copy.Path(), game.DataFolder(), options);
+    RecordManager::CleanCache();
+  }
+  game.WaitUntilReady();
+  game.Wait(6);
+  check();
+}
+
+TEST(FlyIns, PayAWinExactlyOnceWhereverItIsCutShort) {
+  for (const Exit exit : {Exit::Leave, Exit::Quit, Exit::Kill}) {
+    for (const float moment : {0.f, 0.5f, 1.45f, 2.5f, 3.55f, 5.f}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(exit) << " at " << moment);
+      MapGame game(55);
+      game.SpendOldChests();
+      game.EnterAfterWin(3);
+      game.Wait(moment);
+      ExpectPaidOnce(game, exit, [&] {
+        EXPECT_EQ(game.User().GetUserStarBox(), 3);
+        EXPECT_EQ(game.User().GetXianshibaoxiangYaoshiNum(), 1);
+        EXPECT_EQ(game.User().GetJinzhuGold(), 600);
+        EXPECT_EQ(game.User().GetNowWinningStreak(), 1);
+      });
+    }
+  }
+}
+
+TEST(FlyIns, PayGoldAndLivesExactlyOnceWhenCutShort) {
+  for (const Exit exit : {Exit::Leave, Exit::Quit, Exit::Kill}) {
+    MapGame game(3);
+    game.User().SetUserGold(0);
+    game.User().AddUserLife(1, "签到获得");
+    game.User().DelUserLife(3);
+    game.EnterReady();
+    game.Tap("TabLives");
+    LevelSceneFX::Instance()->AddGold(1500, false);
+    game.WaitUntil("the first coin", [&] { return game.User().GetUserGold() > 0; });
+    game.Tap("Life1/BtnGetLife");
+    ASSERT_LT(game.User().GetUserGold(), 1500);
+    ASSERT_EQ(game.User().GetUserLife(), 2);
+    ExpectPaidOnce(game, exit, [&] {
+      EXPECT_EQ(game.User().GetUserGold(), 1500);
+      EXPECT_EQ(game.User().GetUserLife(), 3);
+      EXPECT_THAT(game.User().GetUserBoxLife(), IsEmpty());
+    });
+  }
+}
+
+}  // namespace
+}  // namespace qm

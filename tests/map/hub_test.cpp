@@ -1,0 +1,166 @@
+// The map's pages, top bar, inbox, side icons and back key, through a player's input.
+#include <gmock/gmock.h>
+
+#include "engine/run/application.h"
+#include "engine/ui/scroll_rect.h"
+#include "framework/ui/ui_manager.h"
+#include "map/hub/level_scene_btn.h"
+#include "map/hub/level_scroll_view.h"
+#include "support/map_game.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void ExpectPage(MapGame& game, int page) {
+  game.Wait(1);
+  EXPECT_EQ(Scenes::FindComponent<LevelScrollView>()->GetPageNum(), page);
+  EXPECT_EQ(LevelScene::Instance()->SelectedTab(), page);
+  EXPECT_NEAR(Scenes::Find("Pager")->Get<ScrollRect>()->HorizontalPosition(), 0.5f * page, 1e-4);
+}
+
+TEST(MapPages, TurnOnALongSwipeAndGlideBackFromAShortOne) {
+  MapGame game(3);
+  game.EnterReady();
+  const struct {
+    float way;
+    int page;
+  } swipes[] = {{110, 1}, {-110, 1}, {220, 0}, {300, 0}, {-220, 1}, {-340, 2}, {-300, 2}};
+  for (const auto& [way, page] : swipes) {
+    SCOPED_TRACE(way);
+    game.Drag({360, 500}, {360 + way, 500});
+    ExpectPage(game, page);
+  }
+}
+
+TEST(MapPages, FollowTheTabsAndFillEveryShapeOfScreen) {
+  for (const Vec2 size : {Vec2(720, 1280), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    MapGame game(3, {.size = size});
+    game.EnterReady();
+    for (const auto& [button, page] : {std::pair{"TabLives", 2}, {"TabHome", 1}, {"GoldCounter", 0}}) {
+      game.Tap(button);
+      ExpectPage(game, page);
+    }
+    EXPECT_NEAR(Scenes::Find("ShopPage")->WorldPosition().x, 0, 1e-3);
+    EXPECT_EQ(Scenes::Find("ShopPage")->Size().x, Env().screen.x);
+    Scenes::FindComponent<LevelSceneBtn>()->ClickLeaderboard();
+    ExpectPage(game, LevelScene::kLivesPage);
+  }
+}
+
+TEST(MapLives, CountDownComeBackAndStandStillWhileEndless) {
+  MapGame game(3);
+  game.EnterReady();
+  EXPECT_EQ(game.Says("LifeCounter/Label"), "满的");
+  game.Tap("LifeCounter");
+  EXPECT_TRUE(game.Shows("TopTip"));
+
+  game.User().DelUserLife(3);
+  const int period = game.User().GetLifeCountDown()->CoolDownTime;
+  game.MoveClock(period + 61);
+  game.Step();
+  EXPECT_EQ(game.Says("LifeCounter/Count"), "3");
+  EXPECT_EQ(game.Says("LifeCounter/Label"), FormatMS(period - 61));
+
+  game.User().AddInfiniteLifeTime(120);
+  game.MoveClock(2 * period);
+  game.Step();
+  EXPECT_TRUE(game.Shows("InfiniteIcon"));
+  EXPECT_EQ(game.Says("LifeCounter/Count"), "");
+  EXPECT_EQ(game.User().GetUserLife(), 3);
+
+  game.MoveClock(120 * 60);
+  game.Step();
+  EXPECT_EQ(game.Says("LifeCounter/Count"), "5");
+}
+
+TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) {
+  MapGame game(3);
+  game.User().AddUserLife(2, "签到获得");
+  game.User().DelUserLife(1);
+  game.EnterReady();
+  EXPECT_EQ(game.Says("InboxBadge/Label"), "2");
+  game.Tap("TabLives");
+  game.Wait(1);
+
+  game.Tap("Life1/BtnGetLife");
+  game.Tap("Life1/BtnGetLife");
+  EXPECT_TRUE(game.Shows("LivesTip"));
+  EXPECT_EQ(game.User().GetUserLife(), 4);
+  game.Wait(2);
+  EXPECT_EQ(game.User().GetUserLife(), 5);
+  EXPECT_EQ(game.User().GetUserBoxLife().size(), 1);
+
+  game.User().DelUserLife(1);
+  game.Step();
+  game.Tap("Life1/BtnGetLife");
+  EXPECT_TRUE(game.Shows("NoLives"));
+  EXPECT_FALSE(game.Shows("InboxBadge"));
+}
+
+TEST(MapIcons, AppearWithThePlayersProgress) {
+  const std::vector<std::string> icons{"BtnADS", "Jinzhu", "Liansheng", "JinzhuFull", "BtnWin"};
+  for (const auto& [completed, count] : {std::pair{14, 0}, {15, 1}, {34, 1}, {35, 2}, {49, 2}, {50, 3}}) {
+    MapGame game(completed);
+    game.EnterReady();
+    for (int i = 0; i < std::ssize(icons); ++i) EXPECT_EQ(game.Shows(icons[i]), i < count) << icons[i] << completed;
+  }
+}
+
+TEST(MapIcons, FreeRewardsCoolDownAndEndForTheDay) {
+  MapGame game(20);
+  game.EnterReady();
+  game.User().AddPlayVideoCountByADSWindow();
+  game.User().GetPlayVideoTimeByADSWindow();
+  game.Step();
+  EXPECT_TRUE(game.Shows("BtnADS/Pill") && !game.Shows("BtnADS/Tip"));
+  game.MoveClock(UserData::GetADSWindowCountDownTime() + 1);
+  game.Step();
+  EXPECT_TRUE(!game.Shows("BtnADS/Pill") && game.Shows("BtnADS/Tip"));
+  for (int i = 0; i < 2; ++i) game.User().AddPlayVideoCountByADSWindow();
+  game.Step();
+  EXPECT_FALSE(game.Shows("BtnADS"));
+}
+
+TEST(MapButtons, OpenTheirWindowsWhichTheBackKeyCloses) {
+  MapGame game(55);
+  game.SpendOldChests();
+  game.User().DelUserLife(1);
+  game.EnterReady();
+  const std::pair<const char*, const char*> buttons[] = {
+      {"BtnPlay", "PlayWindow"},         {"Jinzhu", "JinzhuWindow"},           {"Liansheng", "LianshengWindow"},
+      {"BtnADS", "ADSWindow"},           {"StarBox", "StarChestTipWindow"},    {"LevelBox", "LevelChestTipWindow"},
+      {"LifeCounter", "BuyLivesWindow"}, {"Xianshi", "XianshibaoxiangWindow"}, {"BtnSetting", "SettingWindow"}};
+  for (const auto& [button, window] : buttons) {
+    game.Tap(button);
+    game.Wait(1);
+    EXPECT_THAT(game.Windows(), ElementsAre(window));
+    game.Back();
+    game.Wait(1);
+    ASSERT_THAT(game.Windows(), IsEmpty());
+  }
+  game.User().DelUserLife(4);
+  game.Tap("BtnPlay");
+  EXPECT_THAT(game.Windows(), ElementsAre("BuyLivesWindow"));
+}
+
+TEST(MapBackKey, AsksBeforeQuittingAndLeavesAChestOpen) {
+  MapGame game(9);
+  game.EnterReady();
+  game.Back();
+  game.Wait(0.5f);
+  EXPECT_FALSE(Application::Requested().quit);
+  game.Tap("BtnExit");
+  EXPECT_TRUE(std::exchange(Application::Requested().quit, false));
+
+  game.Back();
+  game.Tap("LevelBox");
+  game.WaitForWindow("TreasureChestWindow");
+  game.Back();
+  EXPECT_THAT(game.Windows(), ElementsAre("TreasureChestWindow"));
+}
+
+}  // namespace
+}  // namespace qm

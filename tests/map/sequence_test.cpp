@@ -1,0 +1,145 @@
+// What the map shows when it opens, and its guides.
+#include <gmock/gmock.h>
+
+#include "data/player/user_data_difficult.h"
+#include "engine/motion/skeleton.h"
+#include "framework/ui/ui_manager.h"
+#include "map/hub/level_scene_guid.h"
+#include "map/hub/level_scroll_view.h"
+#include "support/map_game.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string PlayFace() { return Scenes::Find("BtnPlay/Face")->Get<Skeleton>()->CurrentAnimation(); }
+
+TEST(PostLevel, PaysStarsKeyPiggyBankAndStreakInThatOrderWhileTheButtonsWait) {
+  MapGame game(55);
+  UserData& user = game.User();
+  game.SpendOldChests();
+  game.EnterAfterWin(3);
+  EXPECT_FALSE(game.CanTap("BtnPlay"));
+
+  const auto paid = [&] {
+    return std::vector{user.GetUserStarBox(), user.GetXianshibaoxiangYaoshiNum(), user.GetJinzhuGold(),
+                       user.GetNowWinningStreak()};
+  };
+  game.WaitUntil("three stars", [&] { return user.GetUserStarBox() == 3; });
+  EXPECT_THAT(paid(), ElementsAre(3, 0, 0, 0));
+  EXPECT_EQ(game.Says("StarBox/Nomal/Label"), "3/20");
+  EXPECT_TRUE(game.Shows("fx_ui_yaoshi"));
+  game.WaitUntil("the piggy bank", [&] { return user.GetJinzhuGold() > 0; });
+  EXPECT_EQ(user.GetNowWinningStreak(), 0);
+  game.WaitUntil("the streak", [&] { return user.GetNowWinningStreak() > 0; });
+  EXPECT_EQ(PlayFace(), "huangguan01");
+  EXPECT_EQ(game.Says("BtnPlay/Label"), "关卡55");
+
+  game.WaitUntilReady();
+  EXPECT_THAT(paid(), ElementsAre(3, 1, 600, 1));
+  EXPECT_EQ(game.Says("BtnPlay/Label"), "关卡56");
+  EXPECT_THAT(game.Windows(), ElementsAre("LianshengWindow"));
+}
+
+TEST(PostLevel, ShowsAtMostOnePopUp) {
+  const struct {
+    int completed;
+    int piggyBank;
+    int stage;
+    std::vector<std::string> windows;
+  } cases[] = {
+      {4, 0, 0, {}},
+      {5, 0, 0, {"SigninWindow"}},
+      {12, 0, 0, {"PropUnlockWindow"}},
+      {58, 5800, 0, {"JinzhuWindow"}},
+      {60, 5800, 0, {}},
+      {98, 0, 0, {"LianshengWindow"}},
+      {101, 0, 0, {}},
+      {120, 5800, 0, {"JinzhuWindow"}},
+      {140, 5800, 0, {}},
+      {360, 5800, 0, {"JinzhuWindow"}},
+      {400, 5800, 0, {}},
+      {1500, 5800, 1, {"ChampionLevelTipWindow"}},
+      {1500, 0, 2, {}},
+  };
+  for (const auto& [completed, piggyBank, stage, windows] : cases) {
+    SCOPED_TRACE(completed);
+    MapGame game(completed);
+    game.SpendOldChests();
+    game.User().AddJinzhuGoldCDK(piggyBank);
+    game.User().SetUserStageLevel(stage);
+    game.EnterAfterWin(2);
+    game.WaitUntilReady();
+    EXPECT_EQ(game.Windows(), windows);
+    EXPECT_EQ(game.Shows("JinzhuFull"), piggyBank > 0);
+  }
+}
+
+TEST(PostLevel, IntroducesTheTimeLimitedChest) {
+  MapGame game(0);
+  game.User().SetUserLevel(game.User().GetNextXinshibaoxiang() - 1);
+  game.SetStoryTold(true);
+  game.EnterAfterWin(1);
+  game.WaitUntilReady();
+  EXPECT_THAT(game.Windows(), ElementsAre("XianshibaoxiangWindow"));
+  EXPECT_EQ(game.User().GetXianshibaoxiangYaoshiNum(), 0);
+}
+
+TEST(PostLevel, TheDevelopersWinGoesOnIntoTheChampionStages) {
+  MapGame game(1500, {.dev = true});
+  game.SpendOldChests();
+  game.User().SetUserStageLevel(4);
+  game.EnterReady();
+  EXPECT_EQ(PlayFace(), "yellow_huangguan_anniu");
+  game.Tap("BtnWin");
+  game.Wait(8);
+  EXPECT_EQ(game.Says("BtnPlay/Label"), "冠军关卡5");
+  EXPECT_EQ(PlayFace(), "yellow_huangguan01");
+  EXPECT_EQ(game.User().GetUserStarBox(), 3);
+  EXPECT_THAT(game.Windows(), IsEmpty());
+}
+
+TEST(MapEntry, ShowsNoResultsAfterALossAChallengeOrTheSplash) {
+  MapGame game(7);
+  game.User().nowStar = 2;
+  game.EnterReady();
+  EXPECT_THAT(game.Windows(), IsEmpty());
+
+  UserDataDifficult::Instance()->isDifficultLevel = true;
+  game.EnterReady();
+  EXPECT_THAT(game.Windows(), ElementsAre("DifficultLevelWindow"));
+
+  game.Restart();
+  game.WaitUntilReady();
+  EXPECT_THAT(game.Windows(), ElementsAre("SigninWindow"));
+  EXPECT_EQ(game.User().GetUserStarBox(), 0);
+}
+
+TEST(MapGuides, ComeOneAWinOnceEachAndHoldThePageUntilTheChestIsTapped) {
+  MapGame game(9);
+  for (int i = 0; i < 20; ++i) game.User().AddUserStarBox();
+  for (const auto& [guide, chest] : {std::pair{"LevelBoxOpenGuid", "LevelBox"}, {"StarBoxOpenGuid", "StarBox"}}) {
+    game.EnterAfterWin(1);
+    // The back key lifts the mask, and the player wanders off before the guide begins.
+    game.Back();
+    game.Drag({200, 500}, {600, 500});
+    game.WaitUntilReady();
+    ASSERT_TRUE(game.Shows(guide));
+    game.Drag({200, 500}, {600, 500});
+    EXPECT_EQ(Scenes::FindComponent<LevelScrollView>()->GetPageNum(), LevelScene::kHomePage);
+    EXPECT_FALSE(game.CanTap("BtnPlay") || game.CanTap("TabShop"));
+
+    game.Tap(chest);
+    game.WaitForWindow("TreasureChestWindow");
+    EXPECT_FALSE(game.Shows(guide) || game.Shows("GuidMask"));
+    UIManager::CloseAllUI();
+  }
+  game.EnterAfterWin(1);
+  game.WaitUntilReady();
+  EXPECT_FALSE(LevelSceneGuid::Instance()->isGuiding());
+}
+
+}  // namespace
+}  // namespace qm
