@@ -42,7 +42,9 @@ TEST(FlyIns, ShowFourBoostersAtMostAndGrantNone) {
   game.EnterReady();
   const int before = game.User().GetUserPropByID(1);
   LevelSceneFX::Instance()->GiveProps({{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}, LevelSceneFX::kToPlayButton);
-  const auto icons = [] { return std::ranges::count(Scenes::Find("FlyIns")->Children(), "GiveProps", &SceneObject::Name); };
+  const auto icons = [] {
+    return std::ranges::count(Scenes::Find("FlyIns")->Children(), "GiveProps", &SceneObject::Name);
+  };
   game.Wait(0.8f);
   EXPECT_EQ(icons(), 4);
   game.Wait(2);

@@ -16,7 +16,8 @@ namespace {
 Ref<MapItem> Point(int number) { return Scenes::Find("mapBtn" + std::to_string(number))->Get<MapItem>(); }
 
 bool BirdIsOn(int point) {
-  return Distance(Scenes::Find("Bird")->AnchoredPosition(), Point(point)->Object().AnchoredPosition() + Vec2(0, 30)) < 1;
+  return Distance(Scenes::Find("Bird")->AnchoredPosition(), Point(point)->Object().AnchoredPosition() + Vec2(0, 30)) <
+         1;
 }
 
 TEST(MapPath, ShowsTheIslandOfTheLevelToPlay) {
@@ -25,7 +26,7 @@ TEST(MapPath, ShowsTheIslandOfTheLevelToPlay) {
     int island;
     int point;
     const char* label;
-  } cases[] = {{0, 0, 1, "关卡1"},     {59, 0, 60, "关卡60"},  {60, 1, 61, "关卡61"},
+  } cases[] = {{0, 0, 1, "关卡1"},       {59, 0, 60, "关卡60"},  {60, 1, 61, "关卡61"},
                {359, 5, 360, "关卡360"}, {360, 0, 1, "关卡361"}, {1500, 0, 60, "冠军关卡0"}};
   for (const auto& [completed, island, point, label] : cases) {
     SCOPED_TRACE(completed);

@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "features/story/mission_talk.h"
 #include "playtest/bot.h"
-#include "playtest/board_driver.h"
 #include "support/map_game.h"
 
 namespace qm {
@@ -135,7 +134,23 @@ TEST(NewPlayer, GoesThroughTheOpeningAndTwoLevelsToTheMapsFirstGuide) {
   const auto onBoard = [] { return Scenes::Current() == ApplicationManager::GameScene; };
   EXPECT_EQ(Read(game, onBoard, 2), LinesOf({"D0", "C0"}));
   EXPECT_LT(Time::Now(), 30);
-//REST
+
+  for (const int level : {1, 2}) {
+    game.WaitForScene(ApplicationManager::GameScene);
+    ASSERT_EQ(Bot(game).Play(), Bot::Outcome::Won) << level;
+    game.WaitForWindow("WinWindow");
+    game.Wait(4);
+    game.Tap("WinWindow/BtnPlay");
+  }
+  game.WaitUntil("the map", MapIsReady);
+  EXPECT_TRUE(MapGame::Shows("StarBoxGuid"));
+  EXPECT_EQ(MapGame::Says("BtnPlay/Label"), "关卡3");
+  game.Tap("StarBox");
+  game.WaitForWindow("StarChestTipWindow");
+  game.Back();
+  game.Wait(0.5f);
+  game.Tap("BtnPlay");
+  game.WaitForWindow("PlayWindow");
 }
 
 }  // namespace

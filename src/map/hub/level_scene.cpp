@@ -67,7 +67,10 @@ void LevelScene::Start() {
   SetScale();
   InitUserData();
   GlobalEvent::AddEvent(GameEventEnum::GoldChange, this, [this] { ReceviceGoldChange(); });
-  GlobalEvent::AddEvent(GameEventEnum::LifeChange, this, [this] { ReceviceLifeChange(); });
+  GlobalEvent::AddEvent(GameEventEnum::LifeChange, this, [this] {
+    ReceviceLifeChange();
+    UpLifeTip();
+  });
   StartButtonPulse();
   LevelSceneEvent::Instance()->Init();
   Update();  // the first picture of the map is drawn before its first frame
@@ -77,7 +80,6 @@ void LevelScene::Update() {
   UserData& user = *UserData::Instance();
   if (!user.GetInfiniteLife()) user.UpdataUserLife();
   ReceviceLifeChange();
-  UpLifeTip();
   if (const Ref<LevelSceneActivity> activity = LevelSceneActivity::Instance()) activity->UpdateActivity();
 }
 
@@ -101,6 +103,7 @@ void LevelScene::StartButtonPulse() {
 
 void LevelScene::InitUserData() {
   ReceviceLifeChange();
+  UpLifeTip();
   ReceviceGoldChange();
   Child("TopTip")->SetActive(false);
   Debug::Log("======== level {}", UserData::Instance()->GetUserSelectLevel());
