@@ -59,10 +59,12 @@ TEST(MapLives, CountDownComeBackAndStandStillWhileEndless) {
 
   game.User().DelUserLife(3);
   const int period = game.User().GetLifeCountDown()->CoolDownTime;
-  game.MoveClock(period + 61);
+  game.MoveClock(61);
+  game.Step();
+  EXPECT_EQ(game.Says("LifeCounter/Label"), "03:59");
+  game.MoveClock(period - 61);
   game.Step();
   EXPECT_EQ(game.Says("LifeCounter/Count"), "3");
-  EXPECT_EQ(game.Says("LifeCounter/Label"), FormatMS(period - 61));
 
   game.User().AddInfiniteLifeTime(120);
   game.MoveClock(2 * period);

@@ -84,7 +84,7 @@ void MyMapManager::InitMap() {
     current->Init(level, false);
     flight_ = StartRoutine(MoveBird(current));
   } else if (index == 0) {
-    const Ref<Skeleton> wings = bird_->Get<Skeleton>();
+    const Ref<Skeleton> wings = Child<Skeleton>("Wings");
     wings->PlayThen("stand", [wings] { wings->Play("Fly", /*loop=*/true); });
   }
 }
@@ -114,7 +114,7 @@ void MyMapManager::FollowBird() {
 Routine MyMapManager::MoveBird(Ref<MapItem> to) {
   co_await Seconds(kTakeOffDelay);
   const Tween move = AnchorMoveTo(bird_, PositionOf(to) + kBirdPosOffset, kFlightTime);
-  bird_->Get<Skeleton>()->Play("Fly", /*loop=*/true);
+  Child<Skeleton>("Wings")->Play("Fly", /*loop=*/true);
   while (move.Running()) {
     co_await NextFrame();
     FollowBird();
