@@ -216,7 +216,10 @@ TEST(ExitGameLianshengWindow, ClosingKeepsTheStreakAndQuittingLosesItOnce) {
   EXPECT_EQ(game.Top(), "");
   EXPECT_EQ(User().GetNowWinningStreak(), 3);
 
-  game.Open("ExitGameLianshengWindow");
+  game.Back();
+  game.WaitForWindow("ExitGameWindow");
+  game.Tap("BtnOk");
+  game.WaitForWindow("ExitGameLianshengWindow");
   game.Hammer("ExitGameLianshengWindow", {"BtnQuit"});
   EXPECT_EQ(game.Top(), "RePlayWindow");
   game.Reload();

@@ -100,9 +100,10 @@ TEST(RewardManager, ASignInVideoDoublesEveryGift) {
     game.SetTable("ConfigSign7", {}, 7, "8,100,,,5,1,7,2");
     game.GoToMap();
     game.MarkGoods();
+    User().ClearTodySignin();
     const int day = User().GetSigninNum();
-    if (times == 1) RewardManager::Instance()->SigninReward(false);
-    if (times == 2) AdsSdkMgr::Instance()->ShowRewardVideo(EMAdLocaltion::signday);
+    game.Open("SigninWindow");
+    times == 1 ? RewardManager::Instance()->SigninReward(false) : game.WatchVideo("ADBtn", EMAdLocaltion::signday);
     game.Wait(6);
     EXPECT_EQ(game.SavedGains(), (Goods{{5, times}, {7, 2 * times}, {8, 100 * times}}));
     EXPECT_EQ(User().GetSigninNum(), day + 1);
