@@ -73,11 +73,10 @@ bool BoardDriver::WaitUntilIdle() {
 }
 
 bool BoardDriver::WaitOutShuffles() {
-  constexpr int kMostShuffles = 5;
-  for (int shuffles = 0;; ++shuffles) {
+  while (true) {
     WaitUntilSettled();
     if (IsOver() || Tutorial().IsGuide() || ChekRemoveCandy()) return true;
-    if (shuffles == kMostShuffles) return false;
+    if (CandyGameManage::InstanceManage()->IsHopeless()) return false;
     game_.WaitUntil("the shuffle", [] { return !IsAtRest() || IsOver(); });
   }
 }

@@ -51,12 +51,16 @@ float Sweep(Cell from, Cell step, Blow blow, bool removeMyself) {
 
 void SpreadJam(Cell cell) { DownManage::Instance()->AffectD(cell.row, cell.col); }
 
+void PlayAffectD(float time, Cell cell) {
+  Timer::DelayCallBack(Board(), time, [cell] { SpreadJam(cell); });
+}
+
 float HoneyArm(Cell from, Cell step) {
   const Blow honey{SkillType::Skill_MFG, RowOf(GameObjKey::MFG1).id, true};
   const float longest = WalkArm(from, step, [&](Cell cell, float delay) -> Candy* {
     Candy* candy = Board().GetCandy(cell);
     if (candy && candy->RemoveBySkill()) {
-      if (candy->CanMatch3() && !candy->IsCovered()) Timer::DelayCallBack(Board(), delay, [cell] { SpreadJam(cell); });
+      if (candy->CanMatch3() && !candy->IsCovered()) PlayAffectD(delay, cell);
       honey.Hit(*candy, delay);
       return candy;
     }
@@ -89,13 +93,9 @@ float RemoveV(Cell from, const Candy& source, bool removeMyself) {
   return Sweep(from, kUp, Blow::From(source, SkillType::SkillV), removeMyself) + kRestAfterColumn;
 }
 
-float RemoveMFG(Cell from) {
-  SpreadJam(from);
-  float time = 0;
-  for (const Cell step : {kLeft, kRight}) time = std::max(time, HoneyArm(from, step) + kRestAfterRow);
-  for (const Cell step : {kUp, kDown}) time = std::max(time, HoneyArm(from, step) + kRestAfterColumn);
-  return time;
-}
+// A braced list is evaluated in order.
+float RemoveMFGH(Cell from) { return std::max({HoneyArm(from, kLeft), HoneyArm(from, kRight)}) + kRestAfterRow; }
+float RemoveMFGV(Cell from) { return std::max({HoneyArm(from, kUp), HoneyArm(from, kDown)}) + kRestAfterColumn; }
 
 void RemoveSpent(Candy& candy, float delay, bool spreadsJam) {
   candy.SetState(CandyState::SkilRemove);

@@ -28,8 +28,9 @@ struct Blow {
 // the time that they need.
 float RemoveH(Cell from, const Candy& source, bool removeMyself = false);
 float RemoveV(Cell from, const Candy& source, bool removeMyself = false);
-// The honey pot's cross, which leaves jam behind it.
-float RemoveMFG(Cell from);
+// The two halves of the honey pot's cross, which leave jam behind them.
+float RemoveMFGH(Cell from);
+float RemoveMFGV(Cell from);
 
 // The special goes after the delay, without firing again.
 void RemoveSpent(Candy& candy, float delay, bool spreadsJam = false);

@@ -1,5 +1,7 @@
 #include "board/rules/candy.h"
 
+#include <algorithm>
+
 #include "board/rules/game_manage.h"
 #include "board/scene/layers/top.h"
 #include "engine/draw/sprite_renderer.h"
@@ -38,13 +40,12 @@ void Candy::Reset() {
   fxParent->DestroyChildren();
 }
 
-const ObjRow& Candy::ReadElement() {
+void Candy::ReadElement() {
   const ObjRow& element = RowOf(key);
   candyType = element.id;
   iFuction = element.function;
   isCanDrop = element.canDrop;
   isCanChange = element.canChange;
-  return element;
 }
 
 void Candy::SetRowAndCol(Cell cell) {
@@ -108,12 +109,31 @@ int Candy::RunLength(Cell step) const {
   return length > 0 && isCanMatchRemove() ? length : 0;
 }
 
-CandyList Candy::GetLine(Cell towardStart) {
-  CandyList line;
-  for (int offset = RunLength(towardStart), last = -RunLength(-towardStart); offset >= last; --offset) {
-    line.push_back(offset == 0 ? this : Board().GetCandy(GetCell() + towardStart * offset));
+CandyList Candy::GetRun(Cell step, bool isAll) const {
+  const GameManage& board = Board();
+  const size_t length = RunLength(step);
+  CandyList run;
+  for (Cell cell = GetCell() + step; isAll ? !board.OutOfBounds(cell.row, cell.col) : run.size() < length;
+       cell = cell + step) {
+    run.push_back(board.GetCandy(cell));
   }
-  return line;
+  return run;
+}
+
+// Two runs that lead away from it, as one line.
+CandyList Candy::ListPlus(CandyList before, const CandyList& after) {
+  std::ranges::reverse(before);
+  before.push_back(this);
+  before.insert(before.end(), after.begin(), after.end());
+  return before;
+}
+
+CandyList Candy::GetAround(Cell extra, bool equalType, int radius) const {
+  const Cell bottomLeft{std::min(extra.row, 0) - radius, std::min(extra.col, 0) - radius};
+  const Cell topRight{std::max(extra.row, 0) + radius, std::max(extra.col, 0) + radius};
+  CandyList pieces = Board().GetBlock(GetCell() + bottomLeft, GetCell() + topRight);
+  if (equalType) std::erase_if(pieces, [this](const Candy* other) { return other->candyType != candyType; });
+  return pieces;
 }
 
 bool Candy::IsInLineOfThree() const {

@@ -45,7 +45,6 @@ struct CandyStatus {
   bool removeByC = false;          // a colour ball has picked it; it may still fall
   bool skillCompoundMove = false;  // it slid into a new special and goes without a show
   bool isAffectD = false;          // its removal spreads jam
-  bool isCheckGround = true;       // its removal hits its neighbours
   bool isRemoveScale = true;
 };
 
@@ -98,12 +97,33 @@ class Candy : public Component, public CandyStatus {
 
   // The piece one step away (kUp, kLeft + kDown ...): with equalType only of its own type, with isNone only if idle.
   Candy* GetNeighbour(Cell step, bool equalType, bool isNone) const;
+  Candy* GetUpCandy(bool equalType, bool isNone) const { return GetNeighbour(kUp, equalType, isNone); }
+  Candy* GetDownCandy(bool equalType, bool isNone) const { return GetNeighbour(kDown, equalType, isNone); }
+  Candy* GetLeftCandy(bool equalType, bool isNone) const { return GetNeighbour(kLeft, equalType, isNone); }
+  Candy* GetRightCandy(bool equalType, bool isNone) const { return GetNeighbour(kRight, equalType, isNone); }
+  Candy* GetLeftUpCandy(bool equalType, bool isNone) const { return GetNeighbour(kLeft + kUp, equalType, isNone); }
+  Candy* GetLeftDwonCandy(bool equalType, bool isNone) const { return GetNeighbour(kLeft + kDown, equalType, isNone); }
+  Candy* GetRightUpCandy(bool equalType, bool isNone) const { return GetNeighbour(kRight + kUp, equalType, isNone); }
+  Candy* GetRightDownCandy(bool equalType, bool isNone) const {
+    return GetNeighbour(kRight + kDown, equalType, isNone);
+  }
   // The idle piece of its own type one step away.
   Candy* GetTwin(Cell step) const { return GetNeighbour(step, true, true); }
+
+  // The matching pieces that follow on from it, nearest first. With isAll, what every cell up to the edge holds.
+  CandyList GetUp(bool isAll = false) const { return GetRun(kUp, isAll); }
+  CandyList GetDown(bool isAll = false) const { return GetRun(kDown, isAll); }
+  CandyList GetLeft(bool isAll = false) const { return GetRun(kLeft, isAll); }
+  CandyList GetRight(bool isAll = false) const { return GetRun(kRight, isAll); }
   // The line of matching pieces through it, itself included: from the left, or from the top.
-  CandyList GetRow() { return GetLine(kLeft); }
-  CandyList GetCol() { return GetLine(kUp); }
+  CandyList GetRow() { return ListPlus(GetLeft(), GetRight()); }
+  CandyList GetCol() { return ListPlus(GetUp(), GetDown()); }
   bool IsInLineOfThree() const;
+  // The pieces at most radius cells away, itself included; GetRound2 reaches one line farther on one side.
+  CandyList GetRound(bool equalType, int radius) const { return GetAround({}, equalType, radius); }
+  CandyList GetRound2(Side side, bool equalType, int radius) const {
+    return GetAround(StepOf(side), equalType, radius);
+  }
 
   // Back to a blank piece: no pictures, no effects, default status.
   virtual void Reset();
@@ -113,7 +133,8 @@ class Candy : public Component, public CandyStatus {
   virtual void Spawn(Vec2 worldPosition, bool isSelect) = 0;  // its half of a swap
   virtual void SetBackAnimation(Candy& partner, bool isSelect) = 0;
   virtual void PlaySwop(Side direction) = 0;
-  virtual void MoveTo(Candy& host) = 0;  // slides into a new special
+  virtual void MoveTo(Candy& host) = 0;         // slides into a new special
+  virtual void MoveTo(Vec2 localPosition) = 0;  // the same without a show, to anywhere
   virtual void ChangeToSkilAnim() = 0;
   virtual void ShowTip() = 0;
   virtual void ShowTipMove(Candy& toward, int order) = 0;
@@ -132,12 +153,14 @@ class Candy : public Component, public CandyStatus {
   virtual void SetSkillSprite() = 0;
 
  protected:
-  // Takes candyType, iFuction, isCanDrop and isCanChange from the row of key, and returns that row.
-  const ObjRow& ReadElement();
+  // Takes candyType, iFuction, isCanDrop and isCanChange from the row of key.
+  void ReadElement();
 
  private:
   int RunLength(Cell step) const;
-  CandyList GetLine(Cell towardStart);
+  CandyList GetRun(Cell step, bool isAll) const;
+  CandyList ListPlus(CandyList before, const CandyList& after);
+  CandyList GetAround(Cell extra, bool equalType, int radius) const;
 };
 
 }  // namespace qm

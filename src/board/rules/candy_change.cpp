@@ -36,6 +36,22 @@ constexpr PairKind kPairKinds[] = {
     {SkillType::SkillF, SkillType::SkillF, ExchangeType::EX_F_F},
 };
 
+// By ExchangeType, from EX_C.
+constexpr std::array kPairHooks{&GameManage::RemoveC,   &GameManage::RemoveCC, &GameManage::RemoveHV,
+                                &GameManage::Remove3HV, &GameManage::Remove3H, &GameManage::Remove3V,
+                                &GameManage::RemoveFT,  &GameManage::RemoveFF, &GameManage::RemoveTT};
+
+// Jam under either piece of a pair is spread by both.
+void CheckAffectD(Candy& candy1, Candy& candy2) {
+  const RemoveManage& removal = *RemoveManage::Instance();
+  if (removal.AffectD(candy1) || removal.AffectD(candy2)) candy1.isAffectD = candy2.isAffectD = true;
+}
+
+// Once their cells have been exchanged, the partner stands where the drag began.
+void PlaySwopEff(const Candy& dragged, Candy& partner) {
+  partner.PlaySwop(SideOf(partner.GetCell(), dragged.GetCell()));
+}
+
 bool GetGroup(const Candy& candy1, const Candy& candy2, SkillType type1, SkillType type2) {
   return (candy1.nowSkillType == type1 && candy2.nowSkillType == type2) ||
          (candy1.nowSkillType == type2 && candy2.nowSkillType == type1);
@@ -64,7 +80,9 @@ void CandyChange::OnUpdata() {
   if (isCanTouch() && !UIManager::IsHasUIShowing()) CandySelecter();
 }
 
-bool CandyChange::isCanTouch() const { return phase == Phase::Free && !GameSceneSetting::Instance()->isShowSetting; }
+bool CandyChange::isCanTouch() const {
+  return !isSwitch() && !checkTrigger() && !GameSceneSetting::Instance()->isShowSetting;
+}
 
 bool CandyChange::CanPick(const Candy& candy) { return candy.GetIsNone() && candy.IsCanMove() && candy.IsCanChange(); }
 
@@ -106,7 +124,7 @@ void CandyChange::CandySelecter() {
 
 void CandyChange::TrySwap(Candy& candy1, Candy& candy2) {
   int& movesLeft = LevelManage::Instance()->iMove;
-  if (movesLeft <= 0) return;
+  if (movesLeft <= 0 || !CandyManage::Instance()->DistanceChecker(candy1, candy2)) return;
 
   GameManage& board = Board();
   const std::optional<ExchangeType> type = ChangeRuleChecker(candy1, candy2);
@@ -125,9 +143,8 @@ void CandyChange::TrySwap(Candy& candy1, Candy& candy2) {
 
 std::optional<ExchangeType> CandyChange::ChangeRuleChecker(Candy& candy1, Candy& candy2) {
   const CandyManage& pieces = *CandyManage::Instance();
-  const Side direction = SideOf(candy1.GetCell(), candy2.GetCell());
   pieces.SwapCandyPosition(candy1, candy2);
-  candy2.PlaySwop(direction);  // in the cell where the drag began
+  PlaySwopEff(candy1, candy2);
   if (isDebug) {
     TradePlacesOnScreen(candy1, candy2);
     return std::nullopt;
@@ -154,11 +171,11 @@ std::optional<ExchangeType> CandyChange::ChangeRuleChecker(Candy& candy1, Candy&
 }
 
 void CandyChange::CandyProcess(Candy& candy1, Candy& candy2, ExchangeType type) {
-  const RemoveManage& removal = *RemoveManage::Instance();
   if (type != ExchangeType::None) {
-    if (removal.AffectD(candy1) || removal.AffectD(candy2)) candy1.isAffectD = candy2.isAffectD = true;
-    return Board().RemovePair(type, candy1, candy2);
+    CheckAffectD(candy1, candy2);
+    return (Board().*kPairHooks[static_cast<int>(type) - 1])(candy1, candy2);
   }
+  const RemoveManage& removal = *RemoveManage::Instance();
   for (Candy* candy : {&candy1, &candy2}) {
     if (candy->IsInLineOfThree()) removal.CheckObj(*candy, false);
   }

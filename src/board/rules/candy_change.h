@@ -20,6 +20,10 @@ class CandyChange : public Singleton<CandyChange> {
   Phase phase = Phase::Free;
   bool isDebug = false;  // swaps are free of rules, and nothing matches or falls
 
+  bool isSwitchMove() const { return phase == Phase::Swapping; }
+  bool isSwitch() const { return isSwitchMove() || phase == Phase::PlayingOut; }
+  bool checkTrigger() const { return phase == Phase::Settling; }
+
   // Forgets the last level.
   void Reset();
   // Polls the pointer.

@@ -13,6 +13,7 @@
 #include "board/scene/hud/game_scene_setting.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
+#include "data/records/record_manager.h"
 #include "engine/core/environment.h"
 #include "engine/core/time.h"
 #include "framework/audio/audio_play_manager.h"
@@ -59,6 +60,7 @@ void CandyGameManage::Start() {
     return;
   }
 
+  seasonalTask_ = RecordManager::GetIntRecord("Christmas", "nowTaskIndex", -1);
   if (!user.GetInfiniteLife()) user.DelUserLife(1);
   GameScene::Instance()->InitGameUI();
   SetDelayTime(kOpeningPause);
@@ -112,7 +114,7 @@ void CandyGameManage::SettleMove() {
   using enum CandyChange::Phase;
   CandyChange& swap = *CandyChange::Instance();
   if (swap.phase < PlayingOut || !CheckNone(false)) return;
-  if (swap.phase == PlayingOut) {
+  if (swap.isSwitch()) {
     swap.phase = Settling;
     return;
   }
@@ -124,6 +126,15 @@ void CandyGameManage::SettleMove() {
 bool CandyGameManage::IsSettled() const {
   return isInitGame && !isGameStalemate_ && CandyChange::Instance()->phase == CandyChange::Phase::Free &&
          CheckNone(false);
+}
+
+// Seasonal tasks 1 to 3 ask for the first three colours, and the pet for the first four.
+void CandyGameManage::CountForTasks(int candyType) {
+  const std::array seasonal{&removeRedCandyNum, &removeYellowCandyNum, &removeBlueCandyNum};
+  const std::array pet{&removeRedCandyNumPetTask, &removeYellowCandyNumPetTask, &removeBlueCandyNumPetTask,
+                       &removeGreenCandyNumPetTask};
+  if (candyType < std::ssize(seasonal) && seasonalTask_ == candyType + 1) ++*seasonal[candyType];
+  if (candyType < std::ssize(pet)) ++*pet[candyType];
 }
 
 void CandyGameManage::SaveTask() {
@@ -149,7 +160,13 @@ void CandyGameManage::CandyChangeComplete(bool skillChange) {
 }
 
 void CandyGameManage::CandyChangeFailure() { AudioPlayManager::PlaySFX2D(AudioKey::switch_sound_2); }
-void CandyGameManage::ResetTipTime() { tipTime_ = Time::Now(); }
+
+void CandyGameManage::ResetTipTime() {
+  tipTime_ = Time::Now();
+  isHopeless_ = false;
+}
+
+std::optional<GameObjKey> CandyGameManage::GetYuliuKey(int col) { return LevelManage::Instance()->TakeYuliuKey(col); }
 
 void CandyGameManage::InitGuidData() { Tutorial().InitGuidData(); }
 bool CandyGameManage::GridCanMove(int row, int col) const { return Tutorial().GridCanMove(row, col); }

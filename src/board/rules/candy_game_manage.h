@@ -13,7 +13,7 @@ class CandyGameManage : public GameManage {
   // False holds the board still: before play begins, and while specials are being handed out.
   bool isInitGame = false;
 
-  // What this level adds to the seasonal task and the pet's tasks. The pieces count themselves in.
+  // What this level adds to the seasonal task and the pet's tasks.
   int removeRedCandyNum = 0;
   int removeYellowCandyNum = 0;
   int removeBlueCandyNum = 0;
@@ -23,11 +23,16 @@ class CandyGameManage : public GameManage {
   int removeGreenCandyNumPetTask = 0;
   int removeSkillNum = 0;
 
+  // A piece of that type has been hit.
+  void CountForTasks(int candyType);
+
   // The ready banner has gone: on to the tutorial, if any, and play.
   void InitEnd();
   // The frame step. The tutorial runs an extra one.
   void Update() override;
   bool IsShuffling() const { return isGameStalemate_; }
+  // No shuffle could give the board a move, and none is tried again until something is removed.
+  bool IsHopeless() const { return isHopeless_; }
   // Play has begun and the last move has settled.
   bool IsSettled() const;
 
@@ -35,6 +40,8 @@ class CandyGameManage : public GameManage {
   void GuideCandyChange() override;
   void AddScore() override;
   int GetTarget7() const override;
+  ObjFunction GetObjFunctionByKey(GameObjKey key) const override { return RowOf(key).function; }
+  std::optional<GameObjKey> GetYuliuKey(int col) override;
   bool GetSutong() const override;
   bool GetGameWinByChange() const override;
   void CandyChangeComplete(bool skillChange) override;
@@ -42,7 +49,16 @@ class CandyGameManage : public GameManage {
   void ResetTipTime() override;
   void RefreshMove() override;
   void RefreshTarget1() override;
-  void RemovePair(ExchangeType type, Candy& candy1, Candy& candy2) override;
+
+  void RemoveC(Candy& candy1, Candy& candy2) override;
+  void RemoveCC(Candy& candy1, Candy& candy2) override;
+  void RemoveHV(Candy& candy1, Candy& candy2) override;
+  void Remove3HV(Candy& candy1, Candy& candy2) override;
+  void Remove3H(Candy& candy1, Candy& candy2) override;
+  void Remove3V(Candy& candy1, Candy& candy2) override;
+  void RemoveFT(Candy& candy1, Candy& candy2) override;
+  void RemoveTT(Candy& candy1, Candy& candy2) override;
+  void RemoveFF(Candy& candy1, Candy& candy2) override;
 
  private:
   void Start() override;
@@ -54,11 +70,14 @@ class CandyGameManage : public GameManage {
   void CheckStalemate();
   void CheckTip();
   Routine GameStalemate();
+  Routine GameStalemateEnd(float time);
 
   double stalemateTime_ = 0;   // the last look for a dead board
   double tipTime_ = 0;         // the last hint, swap or removal
   double delayFallTime_ = -1;  // the last gravity pass
   bool isGameStalemate_ = false;
+  bool isHopeless_ = false;
+  int seasonalTask_ = -1;  // the one in progress
 };
 
 }  // namespace qm

@@ -17,43 +17,47 @@ namespace {
 
 constexpr float kDragThreshold = 40;  // pixels
 
-// The other cells of every line of three and every square that a cell is part of.
-struct Shape {
-  std::array<Cell, 3> steps;
-  size_t count;
+using MaybeKey = std::optional<GameObjKey>;
 
-  std::span<const Cell> Steps() const { return {steps.data(), count}; }
-};
+// The key that the pieces at all those steps from the cell have in common.
+MaybeKey SharedKey(Cell cell, std::initializer_list<Cell> steps) {
+  MaybeKey shared;
+  for (const Cell step : steps) {
+    const Candy* candy = Board().GetCandy(cell + step);
+    if (!candy || (shared && shared != candy->key)) return std::nullopt;
+    shared = candy->key;
+  }
+  return shared;
+}
 
-constexpr Shape Line(Cell first, Cell second) { return {{first, second}, 2}; }
-constexpr Shape Square(Cell up, Cell across) { return {{up, across, up + across}, 3}; }
+// The key that would complete each line of three and each square that a cell is part of.
+MaybeKey GetLeft(Cell cell) { return SharedKey(cell, {kLeft, kLeft * 2}); }
+MaybeKey GetRight(Cell cell) { return SharedKey(cell, {kRight, kRight * 2}); }
+MaybeKey GetUp(Cell cell) { return SharedKey(cell, {kUp, kUp * 2}); }
+MaybeKey GetDown(Cell cell) { return SharedKey(cell, {kDown, kDown * 2}); }
+MaybeKey GetLeftRight(Cell cell) { return SharedKey(cell, {kLeft, kRight}); }
+MaybeKey GetUpDown(Cell cell) { return SharedKey(cell, {kUp, kDown}); }
+MaybeKey GetLeftUP(Cell cell) { return SharedKey(cell, {kLeft, kUp, kLeft + kUp}); }
+MaybeKey GetRightUP(Cell cell) { return SharedKey(cell, {kRight, kUp, kRight + kUp}); }
+MaybeKey GetLeftDown(Cell cell) { return SharedKey(cell, {kLeft, kDown, kLeft + kDown}); }
+MaybeKey GetRightDown(Cell cell) { return SharedKey(cell, {kRight, kDown, kRight + kDown}); }
 
-constexpr Shape kShapes[] = {
-    Line(kLeft, kLeft * 2), Line(kRight, kRight * 2), Line(kLeft, kRight), Line(kUp, kUp * 2),   Line(kDown, kDown * 2),
-    Line(kUp, kDown),       Square(kUp, kLeft),       Square(kUp, kRight), Square(kDown, kLeft), Square(kDown, kRight),
-};
-
-// The keys that would complete one of those shapes in the cell.
 std::vector<GameObjKey> MatchingKeys(Cell cell) {
   std::vector<GameObjKey> keys;
-  for (const Shape& shape : kShapes) {
-    const Candy* first = Board().GetCandy(cell + shape.steps[0]);
-    const auto isAlike = [&](Cell step) {
-      const Candy* other = Board().GetCandy(cell + step);
-      return other && other->key == first->key;
-    };
-    if (first && std::ranges::all_of(shape.Steps(), isAlike)) keys.push_back(first->key);
+  for (const auto query :
+       {GetLeft, GetRight, GetUp, GetDown, GetLeftRight, GetUpDown, GetLeftUP, GetRightUP, GetLeftDown, GetRightDown}) {
+    if (const MaybeKey key = query(cell)) keys.push_back(*key);
   }
   return keys;
 }
 
 // Elements never match, but even they are not dealt in columns of three.
 bool NeedsReroll(const Candy& candy) {
-  if (!candy.CanMatch3()) return candy.GetTwin(kUp) && candy.GetTwin(kDown);
-  return std::ranges::any_of(kShapes, [&](const Shape& shape) {
-    return std::ranges::all_of(shape.Steps(), [&](Cell step) { return candy.GetTwin(step) != nullptr; });
-  });
+  if (!candy.CanMatch3()) return GetUpDown(candy.GetCell()) == candy.key;
+  return std::ranges::count(MatchingKeys(candy.GetCell()), candy.key) > 0;
 }
+
+bool IsColour(GameObjKey key) { return RowOf(key).id < kColourCount; }
 
 bool Heads() { return Random::Range(0, 100) < 50; }
 
@@ -116,9 +120,17 @@ GameObjKey CandyManage::GetRandomCandy(std::span<const GameObjKey> avoid) const 
 }
 
 GameObjKey CandyManage::GetRandomCandy(Cell cell) {
-  if (const std::optional<GameObjKey> preset = LevelManage::Instance()->TakeYuliuKey(cell.col)) return *preset;
+  if (const std::optional<GameObjKey> preset = Board().GetYuliuKey(cell.col)) return *preset;
   if (const std::optional<GameObjKey> box = NextFishBox()) return *box;
   return GetRandomCandy(MatchingKeys(cell));
+}
+
+void CandyManage::Recolour(Candy& candy) const {
+  std::vector<GameObjKey> avoid = MatchingKeys(candy.GetCell());
+  for (const LevelObject& entry : LevelManage::Instance()->gemSpawnChance) {
+    if (!IsColour(entry.key)) avoid.push_back(entry.key);
+  }
+  if (const GameObjKey key = GetRandomCandy(avoid); IsColour(key)) candy.ChangeTo(key);
 }
 
 // A fish level drops boxes until the board holds what the goal wants. Half are empty, but never two in a row.
@@ -165,7 +177,15 @@ Candy* CandyManage::GetChangeObj(const Candy& candy, Vec2 startFingerPos, Vec2 n
 }
 
 Candy* CandyManage::GetObjByOrientation(const Candy& candy, OrientationType type) const {
-  return candy.GetNeighbour(StepOf(type), false, false);
+  return GetObjByRowCol(candy.row, candy.col, type);
+}
+
+Candy* CandyManage::GetObjByRowCol(int row, int col, OrientationType type) const {
+  return Board().GetCandy(Cell{row, col} + StepOf(type));
+}
+
+bool CandyManage::DistanceChecker(const Candy& candy1, const Candy& candy2) const {
+  return std::abs(candy1.row - candy2.row) + std::abs(candy1.col - candy2.col) <= 1;
 }
 
 void CandyManage::SwapCandyPosition(Candy& candy1, Candy& candy2) const {
@@ -178,14 +198,17 @@ bool CandyManage::CheckCanRemvoe(const Candy& candy) const {
   return candy.CanMatch3() && (candy.IsInLineOfThree() || RemoveManage::Instance()->CheckF(candy));
 }
 
+std::array<Candy*, 4> CandyManage::GetCandyRound(const Candy& candy) const {
+  return {candy.GetUpCandy(false, true), candy.GetDownCandy(false, true), candy.GetLeftCandy(false, true),
+          candy.GetRightCandy(false, true)};
+}
+
 void CandyManage::CheckRemoveGround(int row, int col, SkillType skillType) const {
   const Candy* candy = Board().GetCandy(row, col);
-  if (!candy || candy->GetFunction() == ObjFunction::Strawberry) return;
+  if (!candy || Board().GetObjFunctionByKey(candy->key) == ObjFunction::Strawberry) return;
 
   // Those that are idle now; hitting one may set off the next.
-  const std::array neighbours{candy->GetNeighbour(kUp, false, true), candy->GetNeighbour(kDown, false, true),
-                              candy->GetNeighbour(kLeft, false, true), candy->GetNeighbour(kRight, false, true)};
-  for (Candy* neighbour : neighbours) {
+  for (Candy* neighbour : GetCandyRound(*candy)) {
     if (neighbour && !neighbour->isLock) neighbour->RemoveByGround(skillType != SkillType::None, skillType);
   }
 }

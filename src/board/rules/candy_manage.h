@@ -22,6 +22,8 @@ class CandyManage : public Singleton<CandyManage> {
   GameObjKey GetRandomCandy(std::span<const GameObjKey> avoid = {}) const;
   // For a refill that ends in that cell: a preset drop, a fish box that the goal needs, or a key that makes no match.
   GameObjKey GetRandomCandy(Cell cell);
+  // Gives a plain piece one of the level's colours, if it can one that makes no match where it stands.
+  void Recolour(Candy& candy) const;
   // The commonest key among the pieces that a magic ball could take.
   GameObjKey GetRandomCandy2() const;
 
@@ -32,10 +34,14 @@ class CandyManage : public Singleton<CandyManage> {
   // The neighbour that a drag points at, once it is long enough.
   Candy* GetChangeObj(const Candy& candy, Vec2 startFingerPos, Vec2 nowFingerPos) const;
   Candy* GetObjByOrientation(const Candy& candy, OrientationType type) const;
+  Candy* GetObjByRowCol(int row, int col, OrientationType type) const;
+  bool DistanceChecker(const Candy& candy1, const Candy& candy2) const;  // they are neighbours
   // Exchanges their cells; on screen they stay where they are.
   void SwapCandyPosition(Candy& candy1, Candy& candy2) const;
   // It is part of a line of three or of a square.
   bool CheckCanRemvoe(const Candy& candy) const;
+  // Its idle neighbours above, below, left and right; null where there is none.
+  std::array<Candy*, 4> GetCandyRound(const Candy& candy) const;
   // The piece in that cell is going: hits its idle neighbours.
   void CheckRemoveGround(int row, int col, SkillType skillType) const;
 

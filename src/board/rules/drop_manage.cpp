@@ -21,6 +21,11 @@ std::vector<Vec2> Positions(const Terrain::Path& path, int headroom = 0) {
   return positions;
 }
 
+Routine PlayShow(float time, Ref<SceneObject> object) {
+  co_await Seconds(time);
+  object->SetActive(true);
+}
+
 class GravityPass {
  public:
   void Run() {
@@ -34,11 +39,11 @@ class GravityPass {
  private:
   // Lets one piece fall, and its column follow at once.
   void ObjectFalling(Cell cell) {
-    Candy* candy = terrain_.HasRoomBelow(cell) ? terrain_.Faller(cell) : nullptr;
-    if (!candy) return;
+    if (!terrain_.HasRoomBelow(cell) || !terrain_.isCanFall(cell)) return;
     const Terrain::Path path = terrain_.decideFallingIndex(cell);
     if (path.size() == 1) return;
 
+    Candy* candy = board_.GetCandy(cell);
     candy->FallingAction(Positions(path));
     candy->SetRowAndCol(path.back());
     for (int row = cell.row + 1; row < board_.Height(); ++row) ObjectFalling({row, cell.col});
@@ -48,14 +53,16 @@ class GravityPass {
   // New pieces start stacked above the spawn cell, the one that falls farthest at the bottom.
   void CreatObjectFillEmpty(int col) {
     const std::optional<Cell> spawn = terrain_.SpawnCell(col);
-    for (int stacked = 1; spawn && terrain_.isCanBeFall(*spawn); ++stacked) {
-      const Terrain::Path path = terrain_.decideFallingIndex(*spawn);
-      const Cell end = path.back();
-      Candy& candy = CandyManage::Instance()->CandyInstantiate(end.row, end.col, RefillKey(end), false, true);
-      const std::vector<Vec2> positions = Positions(path, stacked);
-      candy.Object().SetLocalPosition(positions.front());
-      candy.FallingAction(positions);
-    }
+    for (int stacked = 1; spawn && terrain_.isCanBeFall(*spawn); ++stacked) creatObjectFill(*spawn, stacked);
+  }
+
+  void creatObjectFill(Cell spawn, int stacked) {
+    const Terrain::Path path = terrain_.decideFallingIndex(spawn);
+    const Cell end = path.back();
+    Candy& candy = CandyManage::Instance()->CandyInstantiate(end.row, end.col, RefillKey(end), false, true);
+    const std::vector<Vec2> positions = Positions(path, stacked);
+    candy.Object().SetLocalPosition(positions.front());
+    candy.FallingAction(positions);
   }
 
   GameObjKey RefillKey(Cell end) {
@@ -73,9 +80,11 @@ class GravityPass {
     if (!exit) return;
     const int room = static_cast<int>(terrain_.decideFallingIndex(entry).size());
     for (int turn = 1; turn <= room && terrain_.isCanBeFall(entry); ++turn) {
-      Candy* candy = terrain_.Faller(*exit + kUp * (turn - 1));
+      const Cell from = *exit + kUp * (turn - 1);
+      if (!terrain_.isCanFall(from)) return;
+      Candy* candy = board_.GetCandy(from);
       // A piece that has been through every portal in this move is going round in a ring, and stays where it is.
-      if (!candy || candy->portalTrips >= terrain_.PortalCount()) return;
+      if (candy->portalTrips >= terrain_.PortalCount()) return;
       SinkCopy(*candy, *exit);
       DropOutOf(entry, *candy, turn);
       FlashPortal(entry, turn - 1);
@@ -109,7 +118,7 @@ class GravityPass {
     const float hiddenFor = board_.DropSpeed * std::sqrt(turn - 1.f) - 0.1f;
     if (hiddenFor <= 0) return;
     candy.candySprite->Object().SetActive(false);
-    Timer::DelayCallBack(candy, hiddenFor, [&candy] { candy.candySprite->Object().SetActive(true); });
+    candy.StartRoutine(PlayShow(hiddenFor, candy.candySprite->Object()));
   }
 
   void FlashPortal(Cell cell, int turn) {

@@ -41,10 +41,14 @@ void GameManage::Awake() {
 }
 
 void GameManage::InitGame(int level, int loseNum, bool isDifficultLevel) {
-  LevelManage::Instance()->LoadLevelData(level, loseNum, isDifficultLevel);
+  InitData(level, loseNum, isDifficultLevel);
   InitGuidData();
   Object().Add<Resolution>();
   InitObj();
+}
+
+void GameManage::InitData(int level, int loseNum, bool isDifficultLevel) {
+  LevelManage::Instance()->LoadLevelData(level, loseNum, isDifficultLevel);
 }
 
 void GameManage::InitObj() {
@@ -63,6 +67,8 @@ void GameManage::InitObj() {
     marker->Get<DownCollect>()->Init(level.iDownCollectIndex);
   }
 }
+
+Ref<SceneObject> GameManage::InstantiateGameObj(const SceneObject& original) { return Clone(original, {}); }
 
 void GameManage::ExitGame() {
   SaveTask();

@@ -88,6 +88,8 @@ class GameManage : public Component, public Published<GameManage> {
   bool CheckShake() const;  // no piece waits to blast
   bool CheckMove() const;   // no piece moves
 
+  static Ref<SceneObject> InstantiateGameObj(const SceneObject& original);
+
   // Saves the task counters and gives everything on the board back to its pool.
   void ExitGame();
 
@@ -95,15 +97,26 @@ class GameManage : public Component, public Published<GameManage> {
   virtual void GuideCandyChange() = 0;
   virtual void AddScore() = 0;
   virtual int GetTarget7() const = 0;  // fish still wanted
-  virtual bool GetSutong() const = 0;  // the player is on a winning streak
+  virtual ObjFunction GetObjFunctionByKey(GameObjKey key) const = 0;
+  virtual std::optional<GameObjKey> GetYuliuKey(int col) = 0;  // uses up the column's next preset drop
+  virtual bool GetSutong() const = 0;                          // the player is on a winning streak
   virtual bool GetGameWinByChange() const = 0;
   virtual void CandyChangeComplete(bool skillChange) = 0;
   virtual void CandyChangeFailure() = 0;
   virtual void ResetTipTime() = 0;
   virtual void RefreshMove() = 0;
   virtual void RefreshTarget1() = 0;
-  // Plays out a swap that needs no match. candy1 is the piece that the player dragged.
-  virtual void RemovePair(ExchangeType type, Candy& candy1, Candy& candy2) = 0;
+
+  // Play out the swaps that need no match, one for each ExchangeType. candy1 is the piece that the player dragged.
+  virtual void RemoveC(Candy& candy1, Candy& candy2) = 0;
+  virtual void RemoveCC(Candy& candy1, Candy& candy2) = 0;
+  virtual void RemoveHV(Candy& candy1, Candy& candy2) = 0;
+  virtual void Remove3HV(Candy& candy1, Candy& candy2) = 0;
+  virtual void Remove3H(Candy& candy1, Candy& candy2) = 0;
+  virtual void Remove3V(Candy& candy1, Candy& candy2) = 0;
+  virtual void RemoveFT(Candy& candy1, Candy& candy2) = 0;
+  virtual void RemoveTT(Candy& candy1, Candy& candy2) = 0;
+  virtual void RemoveFF(Candy& candy1, Candy& candy2) = 0;
 
  protected:
   void Awake() override;
@@ -131,6 +144,7 @@ class GameManage : public Component, public Published<GameManage> {
   }
 
   void Configure(const Props& props) override;
+  void InitData(int level, int loseNum, bool isDifficultLevel);
   void InitObj();
   virtual void InitGuidData() = 0;
   virtual void SaveTask() = 0;

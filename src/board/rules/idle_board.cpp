@@ -2,12 +2,17 @@
 #include <algorithm>
 
 #include "board/rules/candy_game_manage.h"
+#include "board/rules/candy_manage.h"
+#include "board/rules/level_manage.h"
 #include "board/rules/move_search.h"
 #include "engine/core/debug.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "framework/audio/audio_play_manager.h"
+#include "framework/ui/game_top_tip.h"
+#include "framework/ui/ui_manager.h"
 
 namespace qm {
 namespace {
@@ -18,10 +23,10 @@ constexpr int kHintOrder = 10;
 constexpr int kPairHintOrder = 15;
 
 constexpr int kMostDeals = 100;
+constexpr int kMostRecolourings = 200;
 constexpr float kDealTime = 0.02f;
 constexpr float kShuffleFlightTime = 1;
 constexpr float kShuffleTime = 2;
-constexpr double kRestAfterFailedShuffle = 10;  // the player's chance to reach for a booster
 
 using Hand = std::vector<Ref<Candy>>;
 
@@ -45,6 +50,25 @@ bool MatchesAlready(const Ref<Candy>& candy) {
   return matches;
 }
 
+bool IsFairDeal(const Hand& hand) { return ChekRemoveCandy() && std::ranges::none_of(hand, MatchesAlready); }
+
+// Gives the plain pieces new colours until that makes a fair deal, and returns whether it did.
+bool RecolourUntilFair(const Hand& hand) {
+  for (int attempt = 0; attempt < kMostRecolourings; ++attempt) {
+    for (const Ref<Candy>& candy : hand) {
+      if (!candy->IsSpecial()) CandyManage::Instance()->Recolour(*candy);
+    }
+    if (FindHint() && IsFairDeal(hand)) return true;
+  }
+  return false;
+}
+
+// Stands in for the hint, so that the player does not go on looking for a move that is not there.
+void TellNoMoveIsLeft() {
+  if (LevelManage::Instance()->iMove <= 0 || Board().GetGameWinByChange() || UIManager::IsHasUIShowing()) return;
+  Scenes::FindComponent<GameTopTip>()->Tip("没有能消除的糖果了，试试道具吧");
+}
+
 void FlyToCell(Candy& candy) {
   candy.SetRaised(true);
   LocalMoveTo(candy, GameManage::GetPosition(candy.GetCell()), kShuffleFlightTime).OnComplete([&candy] {
@@ -55,16 +79,17 @@ void FlyToCell(Candy& candy) {
 }  // namespace
 
 void CandyGameManage::CheckStalemate() {
-  if (!Time::Reached(stalemateTime_ + kStalemateInterval)) return;
+  if (isHopeless_ || !Time::Reached(stalemateTime_ + kStalemateInterval)) return;
   stalemateTime_ = Time::Now();
   if (!ChekRemoveCandy()) StartRoutine(GameStalemate());
 }
 
 void CandyGameManage::CheckTip() {
   if (!Time::Reached(tipTime_ + kHintInterval)) return;
-  ResetTipTime();
-  const std::optional<Hint> hint = isGameStalemate_ ? std::nullopt : FindHint();
-  if (!hint) return;
+  tipTime_ = Time::Now();
+  if (isGameStalemate_) return;
+  const std::optional<Hint> hint = FindHint();
+  if (!hint) return TellNoMoveIsLeft();
 
   const bool isPair = hint->partners.empty();
   if (isPair) hint->target->ShowTip();
@@ -73,8 +98,8 @@ void CandyGameManage::CheckTip() {
   hint->mover->ShowTipMove(*hint->target, isPair ? kPairHintOrder : kHintOrder);
 }
 
-// Deals the loose colours anew, one deal a step, until there is a move and no ready match. Some boards have no such
-// deal; they keep the last one.
+// Deals the loose colours anew, one deal a step, until there is a move and no ready match. When the colours at hand
+// will not do, they are changed. Only a board whose loose pieces cannot reach one another is left without a move.
 Routine CandyGameManage::GameStalemate() {
   AudioPlayManager::PlaySFX2D(AudioKey::candy_shuffling);
   isGameStalemate_ = true;
@@ -90,14 +115,19 @@ Routine CandyGameManage::GameStalemate() {
   for (int deal = 0; deal < kMostDeals && !playable; ++deal) {
     hand = Deal(std::move(hand), cells);
     co_await Seconds(kDealTime);
-    playable = ChekRemoveCandy() && std::ranges::none_of(hand, MatchesAlready);
+    playable = IsFairDeal(hand);
   }
+  if (!playable) playable = RecolourUntilFair(hand);
   if (playable) Debug::Log("  ======= 找到新位置了 ======== ");
 
   for (const Ref<Candy>& candy : hand) FlyToCell(*candy);
-  co_await Seconds(kShuffleTime);
+  isHopeless_ = !playable;
+  co_await GameStalemateEnd(kShuffleTime);
+}
+
+Routine CandyGameManage::GameStalemateEnd(float time) {
+  co_await Seconds(time);
   isGameStalemate_ = false;
-  if (!playable) stalemateTime_ = Time::Now() + kRestAfterFailedShuffle;
 }
 
 }  // namespace qm

@@ -13,6 +13,8 @@
 namespace qm {
 namespace {
 
+using enum SkillType;
+
 constexpr float kInstant = 0.01f;
 constexpr float kRushTime = 0.1f;
 constexpr float kBoomTime = 0.12f;  // from the meeting to the firing
@@ -44,24 +46,13 @@ void BigGlow(Candy& candy1, Candy& candy2, float meetAfter) {
 }
 
 struct Staging {
-  ExchangeType pair;
   SkillType becomes;
-  float meetAfter;
   Glow glow;
-  bool staysInView;  // a bomb that will shake before its second blast
-};
+  float meetAfter = 0.5f;
 
-// clang-format off
-constexpr Staging kStagings[] = {
-    {ExchangeType::EX_H_V,  SkillType::Skill_HV,   0.5f,  CrossGlow, false},
-    {ExchangeType::EX_3_HV, SkillType::Skill_3_HV, 0.75f, BigGlow,   false},
-    {ExchangeType::EX_3_H,  SkillType::Skill_3_H,  0.5f,  SmallGlow, false},
-    {ExchangeType::EX_3_V,  SkillType::Skill_3_V,  0.5f,  SmallGlow, false},
-    {ExchangeType::EX_F_T,  SkillType::Skill_F_T,  0.5f,  BigGlow,   true},
-    {ExchangeType::EX_T_T,  SkillType::Skill_T_T,  0.5f,  BigGlow,   true},
-    {ExchangeType::EX_F_F,  SkillType::Skill_F_F,  0.5f,  BigGlow,   false},
+  // The pairs of bombs that shake before a second blast.
+  bool StaysInView() const { return becomes == Skill_F_T || becomes == Skill_T_T; }
 };
-// clang-format on
 
 Vec2 PositionOf(const Candy& candy) { return GameManage::GetPosition(candy.GetCell()); }
 
@@ -86,18 +77,18 @@ void TakeStage(Candy& candy1, Candy& candy2) {
 void MergeAndFire(Candy& candy1, Candy& candy2, SkillType becomes) {
   candy1.moveState = candy2.moveState = CandyMoveState::None;
   candy1.nowSkillType = becomes;
-  candy2.ChangeToSkill(SkillType::None, false, false);
+  candy2.ChangeToSkill(None, false, false);
   candy2.isRemoveScale = false;
   candy1.RemoveNow(candy1.candyType);
 }
 
 // A colour ball needs no staging: it takes the other's colour, and its special if it has one.
-void RemoveC(Candy& ball, const Candy& partner) {
+void FireBallAt(Candy& ball, const Candy& partner) {
   ball.removeCBySkil = partner.nowSkillType;
   ball.RemoveNow(partner.candyType);
 }
 
-void RemoveCC(Candy& candy1, Candy& candy2) {
+void StageBalls(Candy& candy1, Candy& candy2) {
   const Vec2 middle = Lerp(PositionOf(candy1), PositionOf(candy2), 0.5f);
   TakeStage(candy1, candy2);
   candy1.removeTypeByCC = SideOf(candy1.GetCell(), candy2.GetCell());
@@ -113,16 +104,16 @@ void RemoveCC(Candy& candy1, Candy& candy2) {
   Timer::DelayCallBack(Board(), 0.1f, [middle] { EffectManage::Instance()->PlaySkillComposeCC(middle); });
   WithPairAfter(kBallsFireAfter, candy1, candy2, [middle](Candy& first, Candy& second) {
     EffectManage::Instance()->PlaySkillComposeCCEnd(middle);
-    MergeAndFire(first, second, SkillType::Skill_C_C);
+    MergeAndFire(first, second, Skill_C_C);
   });
 }
 
-void Stage(const Staging& staging, Candy& candy1, Candy& candy2) {
+void Stage(Candy& candy1, Candy& candy2, Staging staging) {
   candy1.SetRaised(true);
   candy2.SetRaised(true);
   TakeStage(candy1, candy2);
   AudioPlayManager::PlaySFX2D(AudioKey::skill_combo);
-  if (staging.pair == ExchangeType::EX_3_HV) SkillManage::Instance()->Skill3HVMove(candy1);
+  if (staging.becomes == Skill_3_HV) SkillManage::Instance()->Skill3HVMove(candy1);
 
   const float backOffTime = staging.meetAfter - kRushTime;
   const Vec2 meeting = PositionOf(candy1);
@@ -138,25 +129,28 @@ void Stage(const Staging& staging, Candy& candy1, Candy& candy2) {
   staging.glow(candy1, candy2, staging.meetAfter);
   Board().SetDelayTime(staging.meetAfter + kBoomTime + 0.1f);
 
-  WithPairAfter(staging.meetAfter - kRushTime / 2, candy1, candy2, [&staging](Candy& first, Candy& second) {
-    if (staging.staysInView) ScaleTo(first, 1, kInstant);
-    ScaleTo(first.candySkillSprite, staging.staysInView ? 1 : 0, kInstant);
+  WithPairAfter(staging.meetAfter - kRushTime / 2, candy1, candy2, [staging](Candy& first, Candy& second) {
+    if (staging.StaysInView()) ScaleTo(first, 1, kInstant);
+    ScaleTo(first.candySkillSprite, staging.StaysInView() ? 1 : 0, kInstant);
     ScaleTo(second.candySkillSprite, 0, kInstant);
   });
   WithPairAfter(staging.meetAfter + kBoomTime, candy1, candy2,
-                [&staging](Candy& first, Candy& second) { MergeAndFire(first, second, staging.becomes); });
+                [staging](Candy& first, Candy& second) { MergeAndFire(first, second, staging.becomes); });
 }
 
 }  // namespace
 
-void CandyGameManage::RemovePair(ExchangeType type, Candy& candy1, Candy& candy2) {
-  if (type == ExchangeType::EX_C) {
-    return candy1.nowSkillType == SkillType::SkillC ? RemoveC(candy1, candy2) : RemoveC(candy2, candy1);
-  }
-  if (type == ExchangeType::EX_C_C) return RemoveCC(candy1, candy2);
-  for (const Staging& staging : kStagings) {
-    if (staging.pair == type) Stage(staging, candy1, candy2);
-  }
+void CandyGameManage::RemoveC(Candy& candy1, Candy& candy2) {
+  candy1.nowSkillType == SkillC ? FireBallAt(candy1, candy2) : FireBallAt(candy2, candy1);
 }
+
+void CandyGameManage::RemoveCC(Candy& candy1, Candy& candy2) { StageBalls(candy1, candy2); }
+void CandyGameManage::RemoveHV(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_HV, CrossGlow}); }
+void CandyGameManage::Remove3HV(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_3_HV, BigGlow, 0.75f}); }
+void CandyGameManage::Remove3H(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_3_H, SmallGlow}); }
+void CandyGameManage::Remove3V(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_3_V, SmallGlow}); }
+void CandyGameManage::RemoveFT(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_F_T, BigGlow}); }
+void CandyGameManage::RemoveTT(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_T_T, BigGlow}); }
+void CandyGameManage::RemoveFF(Candy& candy1, Candy& candy2) { Stage(candy1, candy2, {Skill_F_F, BigGlow}); }
 
 }  // namespace qm

@@ -21,12 +21,17 @@ CandyList Joined(CandyList first, const CandyList& second) {
   return first;
 }
 
+// Its idle neighbours of its own colour; null where there is none.
+std::array<Candy*, 4> GetCandyRound(const Candy& candy) {
+  return {candy.GetTwin(kUp), candy.GetTwin(kDown), candy.GetTwin(kLeft), candy.GetTwin(kRight)};
+}
+
 // The idle pieces of its colour that it is connected to, breadth first.
 CandyList PatchOf(Candy& candy) {
   CandyList patch{&candy};
   for (size_t next = 0; next < patch.size(); ++next) {
-    for (const Cell step : {kUp, kDown, kLeft, kRight}) {
-      if (Candy* twin = patch[next]->GetTwin(step)) AddOnce(patch, twin);
+    for (Candy* twin : GetCandyRound(*patch[next])) {
+      if (twin) AddOnce(patch, twin);
     }
   }
   return patch;
@@ -114,7 +119,7 @@ std::optional<Match> RemoveManage::FindMatch(Candy& candy, bool automatic) const
   return best;
 }
 
-void RemoveManage::CheckObj(Candy& candy, bool automatic) const {
+void RemoveManage::CheckCreateSkillAndRemove(Candy& candy, bool automatic) const {
   const std::optional<Match> match = FindMatch(candy, automatic);
   if (!match) return;
   Candy& host = *match->host;
@@ -136,14 +141,12 @@ void RemoveManage::CheckObj(Candy& candy, bool automatic) const {
 }
 
 bool RemoveManage::CheckF(const Candy& candy) const {
-  const auto joins = [&](Cell step) {
-    const Candy* twin = candy.GetTwin(step);
-    return twin && twin->isCanMatchRemove();
-  };
-  for (const Cell across : {kLeft, kRight}) {
-    for (const Cell up : {kUp, kDown}) {
-      if (joins(across) && joins(up) && joins(across + up)) return true;
-    }
+  const auto joins = [](const Candy* twin) { return twin && twin->isCanMatchRemove(); };
+  for (const Candy* corner : {candy.GetLeftUpCandy(true, true), candy.GetLeftDwonCandy(true, true),
+                              candy.GetRightUpCandy(true, true), candy.GetRightDownCandy(true, true)}) {
+    if (!joins(corner)) continue;
+    const Cell step = corner->GetCell() - candy.GetCell();
+    if (joins(candy.GetTwin({step.row, 0})) && joins(candy.GetTwin({0, step.col}))) return true;
   }
   return false;
 }
@@ -155,9 +158,9 @@ bool RemoveManage::AffectD(const Candy& candy) const {
 
 void RemoveManage::CheckRemove() const {
   const CandyChange& swap = *CandyChange::Instance();
-  if (swap.isDebug || swap.phase == CandyChange::Phase::Swapping) return;
+  if (swap.isDebug || swap.isSwitchMove()) return;
   GameManage& board = Board();
-  if (MayHoldMatch(board)) ForEachPiece([this](Candy& candy) { CheckObj(candy, true); });
+  if (MayHoldMatch(board)) ForEachPiece([this](Candy& candy) { CheckCreateSkillAndRemove(candy, true); });
 
   bool fired = false;
   bool locked = false;
@@ -179,6 +182,10 @@ void RemoveManage::ChckShakeRemove() const {
   if (Board().AnyPiece([](const Candy& candy) { return candy.isLockShake; })) {
     return ForEachPiece([](Candy& candy) { candy.isLockShake = false; });
   }
+  ShakeRemove();
+}
+
+void RemoveManage::ShakeRemove() const {
   ForEachPiece([](Candy& candy) {
     if (candy.state == CandyState::ShakeRemove && !candy.isLockShake) candy.RemoveNow(candy.removeByCandyType);
   });

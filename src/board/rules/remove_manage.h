@@ -18,7 +18,8 @@ class RemoveManage : public Singleton<RemoveManage> {
   // The best match through a piece or, when automatic, anywhere in its patch of colour. Changes nothing.
   std::optional<Match> FindMatch(Candy& candy, bool automatic) const;
   // Finds that match and marks it.
-  void CheckObj(Candy& candy, bool automatic) const;
+  void CheckCreateSkillAndRemove(Candy& candy, bool automatic) const;
+  void CheckObj(Candy& candy, bool automatic) const { CheckCreateSkillAndRemove(candy, automatic); }
   // Three pieces beside it make a square with it.
   bool CheckF(const Candy& candy) const;
   // It stands on jam.
@@ -33,6 +34,9 @@ class RemoveManage : public Singleton<RemoveManage> {
   // Lets elements of several stages be hit again once no removal is under way.
   void checkStrawberryLock() const;
   void SetLockFlase() const;
+
+ private:
+  void ShakeRemove() const;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 #include "board/rules/game_manage.h"
 #include "board/rules/remove_manage.h"
 #include "board/scene/effects/effect_manage.h"
+#include "board/scene/layers/down.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/timer.h"
 
@@ -78,14 +79,22 @@ void UseSkill3V(Candy& candy) {
   RemoveSpent(candy, kAtOnce);
 }
 
+void UseSkill3HV2(Candy& candy, Cell centre) {
+  Board().SetDelayTime(BlastThreeColumns(candy, centre, true) + kRestBetweenLines);
+  RemoveSpent(candy, kAtOnce);
+}
+
 void UseSkill3HV(Candy& candy) {
   const Cell centre = candy.GetCell();
   const float time = BlastThreeRows(candy, centre);
   Board().SetDelayTime(time + kRestBetweenLines);
-  Timer::DelayCallBack(candy, time, [&candy, centre] {
-    Board().SetDelayTime(BlastThreeColumns(candy, centre, true) + kRestBetweenLines);
-    RemoveSpent(candy, kAtOnce);
-  });
+  Timer::DelayCallBack(candy, time, [&candy, centre] { UseSkill3HV2(candy, centre); });
+}
+
+void UseSkillMFG(Candy& candy) {
+  DownManage::Instance()->AffectD(candy.row, candy.col);
+  Board().SetDelayTime(RemoveMFGH(candy.GetCell()));
+  Board().SetDelayTime(RemoveMFGV(candy.GetCell()));
 }
 
 // Bombs.
@@ -111,7 +120,7 @@ void BigBlast(Candy& candy, float delay) {
 
 void UseSkillT(Candy& candy) {
   candy.isAffectD |= RemoveManage::Instance()->AffectD(candy);
-  for (Candy* near : Board().GetRound(candy.row, candy.col, 1)) {
+  for (Candy* near : candy.GetRound(false, 1)) {
     if (Blow::CanHit(*near)) near->isLock = false;  // even a piece that has just been hit takes this blast
   }
   SmallBlast(candy, SkillT);
@@ -146,6 +155,8 @@ void UseSkillFT(Candy& candy) {
   Effects().PlayTShakeEff(candy);
 }
 
+void UseSkillFF(Candy& candy) { BigBlast(candy, kAtOnce); }
+
 void UseSkillTT(Candy& candy) {
   if (IsLastBlast(candy)) return BigBlast(candy, kBombDelay);
   Effects().PlayBoomAnim2(candy, kBombDelay);
@@ -170,19 +181,20 @@ void UseSkillTT(Candy& candy) {
   Effects().PlayTShakeEff(candy);
 }
 
+// One shake for each wave.
+void PlayCCCameraShaker() {
+  ShakeCamera();
+  Timer::CallBackOfIntervalTimer(Board(), kWaveInterval, ShakeCamera, kWaveCount - 1);
+}
+
 // Two colour balls: waves that spread from between them over the whole board.
 void UseSkillCC(Candy& candy) {
-  const Cell cell = candy.GetCell();
-  const Cell partner = cell + StepOf(candy.removeTypeByCC);
-  const Cell bottomLeft{std::min(cell.row, partner.row), std::min(cell.col, partner.col)};
-  const Cell topRight{std::max(cell.row, partner.row), std::max(cell.col, partner.col)};
   for (int wave = 1; wave <= kWaveCount; ++wave) {
-    for (Candy* target : Board().GetBlock(bottomLeft - Cell{wave, wave}, topRight + Cell{wave, wave})) {
+    for (Candy* target : candy.GetRound2(candy.removeTypeByCC, false, wave)) {
       Blow::From(candy, target->removeBySkil).Hit(*target, kWaveInterval * wave);
     }
   }
-  ShakeCamera();
-  Timer::CallBackOfIntervalTimer(Board(), kWaveInterval, ShakeCamera, kWaveCount - 1);
+  PlayCCCameraShaker();
   RemoveSpent(candy, kAtOnce);
 }
 
@@ -203,10 +215,10 @@ void SkillManage::UseSkill(Candy& candy, SkillType skillType, int candyType) con
     case Skill_3_V:  return UseSkill3V(candy);
     case Skill_F_T:  return UseSkillFT(candy);
     case Skill_T_T:  return UseSkillTT(candy);
-    case Skill_F_F:  return BigBlast(candy, kAtOnce);
+    case Skill_F_F:  return UseSkillFF(candy);
     case Skill_C_F:  return UseSkillCF(candy);
     case Skill_C_C:  return UseSkillCC(candy);
-    case Skill_MFG:  return Board().SetDelayTime(RemoveMFG(candy.GetCell()));
+    case Skill_MFG:  return UseSkillMFG(candy);
     case Skill_MQ:   return UseSkillMQ(candy);
   }
   // clang-format on

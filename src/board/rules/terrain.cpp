@@ -21,9 +21,9 @@ bool Terrain::HoldsLoose(Cell cell) const {
 
 bool Terrain::HoldsFixed(Cell cell) const { return board_.GetCandy(cell) && !HoldsLoose(cell); }
 
-Candy* Terrain::Faller(Cell cell) const {
-  Candy* candy = board_.GetCandy(cell);
-  return candy && candy->IsCanMove() ? candy : nullptr;
+bool Terrain::isCanFall(Cell cell) const {
+  const Candy* candy = board_.GetCandy(cell);
+  return candy && candy->IsCanMove();
 }
 
 bool Terrain::HasRoomBelow(Cell cell) const {
@@ -79,7 +79,7 @@ int Terrain::PortalCount() const {
 // Whether a piece can still arrive in the cell from above, in which case none slides in from the side.
 bool Terrain::ifHavaObjectCanVerticalfallInto(Cell cell) const {
   const int topRow = board_.Height() - 1;
-  if (cell.row == topRow - 1 && IsOpen(cell) && HoldsFixed(cell + kUp)) return false;
+  if (cell.row == topRow - 1 && !CheckTopDown(cell)) return false;
   if (FindUp(cell) || CheckChuansongDrop(cell)) return true;
 
   Cell ceiling = cell;

@@ -13,8 +13,8 @@ class Terrain {
 
   Terrain();
 
-  // The piece in the cell, if it is free to fall.
-  Candy* Faller(Cell cell) const;
+  // It holds a piece that is free to fall.
+  bool isCanFall(Cell cell) const;
   // An empty cell of the board.
   bool isCanBeFall(Cell cell) const { return !board_.GetCandy(cell) && IsPlayable(cell); }
   // Whether there is any room under the cell. Without, its path is just itself.
@@ -39,6 +39,7 @@ class Terrain {
 
   std::optional<Cell> NextCell(Cell from) const;
   bool ifHavaObjectCanVerticalfallInto(Cell cell) const;
+  bool CheckTopDown(Cell cell) const { return !IsOpen(cell) || !HoldsFixed(cell + kUp); }
   bool FindUp(Cell cell) const;
   bool CheckChuansongDrop(Cell cell) const;
   bool CheckChuanSong(Cell entry) const;

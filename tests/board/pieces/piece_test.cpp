@@ -5,6 +5,7 @@
 #include "board/scene/effects/effect_manage.h"
 #include "board/scene/layers/corner.h"
 #include "board/scene/piece/candy_obj.h"
+#include "data/records/record_manager.h"
 #include "engine/draw/sprite_renderer.h"
 #include "support/board_game.h"
 
@@ -64,6 +65,15 @@ TEST(Piece, ColoursCountTowardThePetsTasks) {
   EXPECT_EQ(board.removeGreenCandyNumPetTask, 4);
   EXPECT_EQ(board.removeBlueCandyNumPetTask, 0);
   EXPECT_EQ(board.removeRedCandyNum, 0) << "no seasonal task is in progress";
+}
+
+TEST(Piece, OnlyTheColourOfTheSeasonalTaskInProgressCountsTowardIt) {
+  BoardGame game;
+  RecordManager::SaveRecord("Christmas", "nowTaskIndex", 2);
+  game.Start({.layout = "B A B B\nA B A A"});
+  game.Play({0, 1}, {1, 1});
+  EXPECT_EQ(CandyGameManage::InstanceManage()->removeYellowCandyNum, 4);
+  EXPECT_EQ(CandyGameManage::InstanceManage()->removeRedCandyNum, 0);
 }
 
 TEST(Outline, FollowsTheShapeOfTheBoard) {

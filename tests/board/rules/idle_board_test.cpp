@@ -3,6 +3,8 @@
 
 #include "board/rules/move_search.h"
 #include "engine/draw/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "framework/ui/game_top_tip.h"
 #include "support/board_game.h"
 
 namespace qm {
@@ -51,15 +53,33 @@ TEST(Shuffle, GivesADeadBoardAMoveAndNoMatch) {
   EXPECT_EQ(game.Score(), 0);
 }
 
-TEST(Shuffle, LeavesSevenPiecesAloneAndGivesUpOnAHopelessEight) {
-  BoardGame game({.layout = "A B C D E F A"});
-  for (int frame = 0; frame < 3 * 60; ++frame, game.Step()) ASSERT_FALSE(IsShuffling());
+TEST(Shuffle, ChangesColoursWhenNoDealOfThoseAtHandHasAMove) {
+  BoardGame game;
+  game.Enter({.layout = "A B C D:H \n E F A B", .spawn = {"Y1", "A", "B", "C"}});
+  ASSERT_TRUE(game.board.WaitUntilIdle());
 
-  game.Enter({.layout = "A B C D E F A B"});
-  game.WaitUntil("the shuffle", IsShuffling, 10);
-  game.WaitUntil(
-      "its end", [] { return !IsShuffling(); }, 10);
-  for (int frame = 0; frame < 3 * 60; ++frame, game.Step()) ASSERT_FALSE(IsShuffling());
+  EXPECT_FALSE(ListValidSwaps().empty());
+  EXPECT_EQ(std::ranges::count_if(Board().Pieces(), &Candy::CanMatch3), 8) << game.Pieces();
+  EXPECT_NE(game.Pieces().find("D:H"), std::string::npos) << game.Pieces();
+  EXPECT_EQ(game.Score(), 0);
+}
+
+TEST(Shuffle, IsTriedOnceOnAHopelessEightAndNeverOnSevenAndThePlayerIsTold) {
+  for (const auto& [layout, shuffles] : {std::pair{"A B C D E F A", false}, {"A B J C D J E F J A B", true}}) {
+    BoardGame game;
+    game.Enter({.layout = layout});
+    EXPECT_EQ(game.board.WaitOutShuffles(), !shuffles) << layout;
+    bool told = false;
+    for (int frame = 0; frame < 15 * 60; ++frame, game.Step()) {
+      ASSERT_FALSE(IsShuffling()) << layout;
+      told |= Scenes::FindComponent<GameTopTip>()->IsFlying();
+    }
+    EXPECT_TRUE(told) << layout;
+    if (!shuffles) continue;
+
+    Board().GetCandy(0, 2)->RemoveNow(0);
+    game.WaitUntil("another try, now that the board has changed", IsShuffling, 3);
+  }
 }
 
 }  // namespace

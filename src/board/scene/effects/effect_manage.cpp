@@ -121,19 +121,32 @@ void EffectManage::PlayNewPropEff(const Ref<Candy>& candy) { At(fx::kGift, candy
 
 void EffectManage::PlayCandyRemove2(const Ref<Candy>& candy, bool isRemove) {
   const int type = candy->candyType;
-  const auto within = [type](int first, int count) { return type >= first && type < first + count; };
-  if (type == kColourBallType) {
-    AtPiece(fx::kColourBallRemove, candy);
-  } else if (within(kBearType, kBearStages)) {
-    AtPiece(fx::kBear, candy);
-  } else if (within(kCakeType, fx::kCake.size())) {
-    AtPiece(fx::kCake[type - kCakeType], candy);
-  } else if (within(kCookieType, fx::kCookie.size())) {
-    AtPiece(fx::kCookie[type - kCookieType], candy);
-  } else if (isRemove && within(kPotType, 2 * kPotStages)) {
-    const int stage = type - kPotType;
-    AtPiece(stage < kPotStages ? fx::kPot1 : fx::kPot2, candy).Get<Skeleton>()->Play(kPotBursts[stage % kPotStages]);
+  const Cell cell = candy->GetCell();
+  // clang-format off
+  switch (type) {
+    case kColourBallType: return PlayCaiqiuRemove(cell);
+    case kCakeType:       return PlayCake_Remove_1(cell);
+    case kCakeType + 1:   return PlayCake_Remove_2(cell);
+    case kCakeType + 2:   return PlayCake_Remove_3(cell);
+    case kCakeType + 3:   return PlayCake_Remove_4(cell);
+    case kCookieType:     return PlayCookieRemove1(cell);
+    case kCookieType + 1: return PlayCookieRemove2(cell);
   }
+  // clang-format on
+  if (type >= kBearType && type < kBearType + kBearStages) return PlayBearRemove(cell);
+
+  const int pot = type - kPotType;
+  if (!isRemove || pot < 0 || pot >= 2 * kPotStages) return;
+  const std::string_view burst = kPotBursts[pot % kPotStages];
+  pot < kPotStages ? PlayCandyRemovePZ(cell, burst) : PlayCandyRemovePZ2(cell, burst);
+}
+
+void EffectManage::PlayCandyRemovePZ(Cell cell, std::string_view animation) {
+  AtCell(fx::kPot1, cell).Get<Skeleton>()->Play(animation);
+}
+
+void EffectManage::PlayCandyRemovePZ2(Cell cell, std::string_view animation) {
+  AtCell(fx::kPot2, cell).Get<Skeleton>()->Play(animation);
 }
 
 void EffectManage::PlayBreadmaker(const Ref<Candy>& candy, std::string_view animation) {
@@ -148,21 +161,22 @@ void EffectManage::PlayFishRemove(const Ref<Candy>& candy, std::string_view anim
 }
 
 void EffectManage::PlayDownRemove(int row, int col, int type) {
-  if (type >= 1 && type <= std::ssize(fx::kIce)) AtCell(fx::kIce[type - 1], {row, col});
+  constexpr std::array kBreaks{&EffectManage::PlayIceRemove1, &EffectManage::PlayIceRemove2,
+                               &EffectManage::PlayIceRemove3, &EffectManage::PlayIceRemove4};
+  if (type >= 1 && type <= std::ssize(kBreaks)) (this->*kBreaks[type - 1])({row, col});
 }
 
 void EffectManage::PlayTopRemove(const Top& top) {
   const Cell cell{top.row, top.col};
-  if (top.key <= GameTopKey::A4) {
-    AtCell(fx::kJelly, cell);
-  } else if (top.key == GameTopKey::B) {
-    AtCell(fx::kNet, cell);
-  } else {
-    const int stage = static_cast<int>(top.key) - static_cast<int>(GameTopKey::B1);
-    AtCell(fx::kBoxSplinters[stage], cell);
-    SceneObject& boards = AtCell(fx::kBoxBoards, cell);
-    boards.Get<Skeleton>()->PlayThen(kBoxBreaks[stage], [&boards] { boards.Destroy(); });
-  }
+  if (top.key <= GameTopKey::A4) return PlayJellyRemove(cell);
+  if (top.key == GameTopKey::B) return PlayNetRemove(cell);
+  PlayXiangziRemove(cell, static_cast<int>(top.key) - static_cast<int>(GameTopKey::B1));
+}
+
+void EffectManage::PlayXiangziRemove(Cell cell, int stage) {
+  AtCell(fx::kBoxSplinters[stage], cell);
+  SceneObject& boards = AtCell(fx::kBoxBoards, cell);
+  boards.Get<Skeleton>()->PlayThen(kBoxBreaks[stage], [&boards] { boards.Destroy(); });
 }
 
 void EffectManage::PlayCandyCompose(const Ref<Candy>& candy) {
@@ -186,33 +200,33 @@ void EffectManage::PlaySkillEff_3V(int row, int col, int type) {
 }
 
 void EffectManage::PlaySBoom(const Ref<Candy>& candy1, const Ref<Candy>& candy2, float delayTime) {
-  PlayMerge(fx::kSmallMerge, candy1, candy2, delayTime);
+  for (const Ref<Candy>& candy : {candy1, candy2}) PlayCandySkillCompose3HLight(candy, delayTime + kMergeAfterglow);
+  PlayCandySkillCompose3HLine(candy1, SideOf(candy1->GetCell(), candy2->GetCell()));
+  Timer::DelayCallBack(candy1, delayTime, [this, candy1] { PlayCandySkillCompose3HBoom(candy1); });
 }
 
 void EffectManage::PlayBBoom(const Ref<Candy>& candy1, const Ref<Candy>& candy2, float delayTime) {
-  PlayMerge(fx::kBigMerge, candy1, candy2, delayTime);
+  for (const Ref<Candy>& candy : {candy1, candy2}) PlayCandySkillCompose3HVLight(candy, delayTime + kMergeAfterglow);
+  PlayCandySkillCompose3HVLine(candy1, SideOf(candy1->GetCell(), candy2->GetCell()));
+  Timer::DelayCallBack(candy1, delayTime, [this, candy1] { PlayCandySkillCompose3HVBoom(candy1); });
 }
 
-void EffectManage::PlayMerge(const MergeEffects& merge, const Ref<Candy>& candy1, const Ref<Candy>& candy2,
-                             float delayTime) {
-  for (const Ref<Candy>& candy : {candy1, candy2}) OnPiece(merge.glow, candy, delayTime + kMergeAfterglow);
-  Toward(merge.streak, candy1, SideOf(candy1->GetCell(), candy2->GetCell()));
-  Timer::DelayCallBack(candy1, delayTime, [this, burst = merge.burst, candy1] { AtPiece(burst, candy1); });
-}
-
-template <class Beam>
-Routine EffectManage::LaunchBeam(const Effect* line, Lease<Candy> source, Lease<Candy> target, float delayTime,
-                                 float time) {
+Routine EffectManage::PlaySkillCEff2(Lease<Candy> source, Lease<Candy> target, float delayTime, float time) {
   co_await Seconds(delayTime);
-  if (source && target) Spawn(*line, *ParticleParent()).Add<Beam>()->Init(*source, *target, time);
+  if (source && target) Spawn(fx::kColourBallBeam, *ParticleParent()).Add<LineAnim>()->Init(*source, *target, time);
+}
+
+Routine EffectManage::PlaySkillMQEff2(Lease<Candy> source, Lease<Candy> target, float delayTime, float time) {
+  co_await Seconds(delayTime);
+  if (source && target) Spawn(fx::kMagicBallBeam, *ParticleParent()).Add<MQLineAnim>()->Init(*source, *target, time);
 }
 
 void EffectManage::PlaySkillCEff(const Ref<Candy>& candy1, const Ref<Candy>& candy2, float delayTime, float time) {
-  StartRoutine(LaunchBeam<LineAnim>(&fx::kColourBallBeam, candy1, candy2, delayTime, time));
+  StartRoutine(PlaySkillCEff2(candy1, candy2, delayTime, time));
 }
 
 void EffectManage::PlaySkillMQEff(const Ref<Candy>& candy1, const Ref<Candy>& candy2, float delayTime, float time) {
-  StartRoutine(LaunchBeam<MQLineAnim>(&fx::kMagicBallBeam, candy1, candy2, delayTime, time));
+  StartRoutine(PlaySkillMQEff2(candy1, candy2, delayTime, time));
 }
 
 }  // namespace qm

@@ -79,6 +79,31 @@ class EffectManage : public Component, public Published<EffectManage> {
   void Configure(const Props& props) override;
   void Awake() override;
 
+  // What the dispatchers above choose from. PZ (penzai): pot. Xiangzi: box.
+  void PlayCaiqiuRemove(Cell cell) { AtCell(fx::kColourBallRemove, cell); }
+  void PlayBearRemove(Cell cell) { AtCell(fx::kBear, cell); }
+  void PlayCake_Remove_1(Cell cell) { AtCell(fx::kCake[0], cell); }
+  void PlayCake_Remove_2(Cell cell) { AtCell(fx::kCake[1], cell); }
+  void PlayCake_Remove_3(Cell cell) { AtCell(fx::kCake[2], cell); }
+  void PlayCake_Remove_4(Cell cell) { AtCell(fx::kCake[3], cell); }
+  void PlayCookieRemove1(Cell cell) { AtCell(fx::kCookie[0], cell); }
+  void PlayCookieRemove2(Cell cell) { AtCell(fx::kCookie[1], cell); }
+  void PlayIceRemove1(Cell cell) { AtCell(fx::kIce[0], cell); }
+  void PlayIceRemove2(Cell cell) { AtCell(fx::kIce[1], cell); }
+  void PlayIceRemove3(Cell cell) { AtCell(fx::kIce[2], cell); }
+  void PlayIceRemove4(Cell cell) { AtCell(fx::kIce[3], cell); }
+  void PlayJellyRemove(Cell cell) { AtCell(fx::kJelly, cell); }
+  void PlayNetRemove(Cell cell) { AtCell(fx::kNet, cell); }
+  void PlayXiangziRemove(Cell cell, int stage);
+  void PlayCandyRemovePZ(Cell cell, std::string_view animation);
+  void PlayCandyRemovePZ2(Cell cell, std::string_view animation);
+  void PlayCandySkillCompose3HLight(const Ref<Candy>& candy, float time) { OnPiece(fx::kSmallMerge.glow, candy, time); }
+  void PlayCandySkillCompose3HLine(const Ref<Candy>& candy, Side side) { Toward(fx::kSmallMerge.streak, candy, side); }
+  void PlayCandySkillCompose3HBoom(const Ref<Candy>& candy) { AtPiece(fx::kSmallMerge.burst, candy); }
+  void PlayCandySkillCompose3HVLight(const Ref<Candy>& candy, float time) { OnPiece(fx::kBigMerge.glow, candy, time); }
+  void PlayCandySkillCompose3HVLine(const Ref<Candy>& candy, Side side) { Toward(fx::kBigMerge.streak, candy, side); }
+  void PlayCandySkillCompose3HVBoom(const Ref<Candy>& candy) { AtPiece(fx::kBigMerge.burst, candy); }
+
   // With seconds it lasts that long instead of the catalogue's time.
   SceneObject& Spawn(const Effect& effect, SceneObject& parent, int colour = 0, float seconds = 0);
   SceneObject& At(const Effect& effect, Vec2 position, int colour = 0);
@@ -86,9 +111,8 @@ class EffectManage : public Component, public Published<EffectManage> {
   SceneObject& AtPiece(const Effect& effect, const Ref<Candy>& candy);
   SceneObject& OnPiece(const Effect& effect, const Ref<Candy>& candy, float seconds = 0);
   void Toward(const Effect& effect, const Ref<Candy>& candy, Side direction);
-  void PlayMerge(const MergeEffects& merge, const Ref<Candy>& candy1, const Ref<Candy>& candy2, float delayTime);
-  template <class Beam>
-  Routine LaunchBeam(const Effect* line, Lease<Candy> source, Lease<Candy> target, float delayTime, float time);
+  Routine PlaySkillCEff2(Lease<Candy> source, Lease<Candy> target, float delayTime, float time);
+  Routine PlaySkillMQEff2(Lease<Candy> source, Lease<Candy> target, float delayTime, float time);
 
   Ref<SceneObject> particleParent_;
   std::vector<std::vector<Sprite>> skins_;  // by Skin, then by colour

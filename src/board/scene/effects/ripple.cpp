@@ -21,12 +21,18 @@ constexpr Ring kRings[] = {
 constexpr float kSwingBackDelay = 0.3f;
 constexpr float kGateMargin = 0.02f;
 
+// By the step outward, rows from the top.
+constexpr void (CandyObj::*kPushes[3][3])(float, float) = {
+    {&CandyObj::SetUpLeftAnimation1, &CandyObj::SetUpAnimation1, &CandyObj::SetUpRightAnimation1},
+    {&CandyObj::SetLeftAnimation1, nullptr, &CandyObj::SetRightAnimation1},
+    {&CandyObj::SetDownLeftAnimation1, &CandyObj::SetDownAnimation1, &CandyObj::SetDownRightAnimation1},
+};
+
 void PushRing(Cell centre, const Ring& ring) {
   for (Candy* candy : Board().GetRound(centre.row, centre.col, ring.radius)) {
     const Cell away = candy->GetCell() - centre;
-    const Cell outward{away.row / ring.radius, away.col / ring.radius};  // nothing, inside the ring
-    if (outward == Cell{} || !candy->GetIsNone() || !candy->RemoveBySkill()) continue;
-    Drawn(*candy).Push(outward, ring.pushTime, ring.reach);
+    const auto push = kPushes[1 - away.row / ring.radius][1 + away.col / ring.radius];  // none inside the ring
+    if (push && candy->GetIsNone() && candy->RemoveBySkill()) (Drawn(*candy).*push)(ring.pushTime, ring.reach);
   }
 }
 
@@ -36,22 +42,25 @@ void PullBack(Cell centre, const Ring& ring) {
   }
 }
 
-void SwingBack(Cell centre) {
-  for (const Ring& ring : kRings) {
-    Timer::DelayCallBack(Board(), ring.delay, [centre, ring] { PullBack(centre, ring); });
-    Board().SetDelayTime(ring.delay + ring.backTime + kGateMargin);
-  }
+// Each schedules one ring's move, and keeps the board waiting for it.
+void PlayBoomAnim3_1(Cell centre, float time, const Ring& ring) {
+  Timer::DelayCallBack(Board(), time + ring.delay, [centre, ring] { PushRing(centre, ring); });
+  Board().SetDelayTime(time + ring.delay + ring.pushTime + kSwingBackDelay);
+}
+
+void PlayBoomAnim3_2(Cell centre, const Ring& ring) {
+  Timer::DelayCallBack(Board(), ring.delay, [centre, ring] { PullBack(centre, ring); });
+  Board().SetDelayTime(ring.delay + ring.backTime + kGateMargin);
 }
 
 }  // namespace
 
 void EffectManage::PlayBoomAnim2(const Ref<Candy>& candy, float time) {
   const Cell centre = candy->GetCell();
-  for (const Ring& ring : kRings) {
-    Timer::DelayCallBack(Board(), time + ring.delay, [centre, ring] { PushRing(centre, ring); });
-    Board().SetDelayTime(time + ring.delay + ring.pushTime + kSwingBackDelay);
-  }
-  Timer::DelayCallBack(Board(), kSwingBackDelay, [centre] { SwingBack(centre); });
+  for (const Ring& ring : kRings) PlayBoomAnim3_1(centre, time, ring);
+  Timer::DelayCallBack(Board(), kSwingBackDelay, [centre] {
+    for (const Ring& ring : kRings) PlayBoomAnim3_2(centre, ring);
+  });
 }
 
 }  // namespace qm

@@ -84,13 +84,15 @@ void FloorManage::CornerInit() const {
   const GameManage& board = Board();
   for (int col = 0; col < board.Width(); ++col) {
     for (int row = 0; row < board.Height(); ++row) {
-      if (isNullGrid(row, col)) continue;
-      for (const CornerKind kind : OutlineOf({row, col}, isNullGrid)) {
-        const auto corner = GameObjectManager::CreateGameObject("GameScene/GameObj/CornerObj", board.CornerObjParent);
-        corner->Get<Corner>()->InitCorner(row, col, kind);
-      }
+      if (CheckSubNull(col, row)) continue;
+      for (const CornerKind kind : OutlineOf({row, col}, isNullGrid)) CornerInstantiate(row, col, kind);
     }
   }
+}
+
+void FloorManage::CornerInstantiate(int row, int col, const CornerKind& kind) const {
+  const auto corner = GameObjectManager::CreateGameObject("GameScene/GameObj/CornerObj", Board().CornerObjParent);
+  corner->Get<Corner>()->InitCorner(row, col, kind);
 }
 
 }  // namespace qm

@@ -9,6 +9,8 @@
 
 namespace qm {
 
+struct CornerKind;
+
 // A cell's floor as the rules know it.
 class Floor : public Component {
  public:
@@ -53,6 +55,7 @@ class FloorManage : public Singleton<FloorManage> {
   void InitFloor() const;
 
   static bool isNullGrid(int row, int col);  // a hole, or off the board
+  static bool CheckSubNull(int x, int y) { return isNullGrid(y, x); }
   static bool isCreateCandy(int row, int col);
 
   // Puts one of the tutorial's highlights on the cell.
@@ -61,6 +64,7 @@ class FloorManage : public Singleton<FloorManage> {
  private:
   void FloorInstantiate(int row, int col, GameFloorKey key) const;
   void CornerInit() const;
+  void CornerInstantiate(int row, int col, const CornerKind& kind) const;
 };
 
 }  // namespace qm

@@ -59,7 +59,7 @@ void CandyObj::OpenFishBox(bool isScale) {
   const bool full = iFuction == ObjFunction::FullFishBox;
   if (full) {
     GameScene::Instance()->CheckRemoveTarget7(*this);
-    ShowPictures(RowOf(GameObjKey::YU4).picture, nullptr);
+    InitResByKey(GameObjKey::YU4);
     Timer::DelayCallBack(this, kFishLeapTime, burst);
   } else {
     burst();

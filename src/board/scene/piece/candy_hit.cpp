@@ -13,7 +13,6 @@
 #include "board/scene/layers/top.h"
 #include "board/scene/piece/candy_obj.h"
 #include "board/scene/piece/piece_sounds.h"
-#include "data/records/record_manager.h"
 #include "engine/draw/sprite_renderer.h"
 
 namespace qm {
@@ -26,28 +25,6 @@ constexpr float kFiredPoll = 0.01f;
 constexpr float kShakePoll = 0.02f;
 
 constexpr float kRecentreTime = 0.2f;
-
-// The seasonal task in progress, which stays the same for as long as a board lasts.
-int SeasonalTask(CandyGameManage& board) {
-  struct Known {
-    Ref<CandyGameManage> board;
-    int task = -1;
-  };
-  Known& known = Static<Known>();
-  if (known.board.Get() != &board) known = {board, RecordManager::GetIntRecord("Christmas", "nowTaskIndex", -1)};
-  return known.task;
-}
-
-// Seasonal tasks 1 to 3 ask for the first three colours, and the pet for the first four.
-void CountForTasks(CandyGameManage& board, int colour) {
-  using Manage = CandyGameManage;
-  static constexpr std::array kSeasonal{&Manage::removeRedCandyNum, &Manage::removeYellowCandyNum,
-                                        &Manage::removeBlueCandyNum};
-  static constexpr std::array kPet{&Manage::removeRedCandyNumPetTask, &Manage::removeYellowCandyNumPetTask,
-                                   &Manage::removeBlueCandyNumPetTask, &Manage::removeGreenCandyNumPetTask};
-  if (colour < std::ssize(kSeasonal) && SeasonalTask(board) == colour + 1) ++(board.*kSeasonal[colour]);
-  if (colour < std::ssize(kPet)) ++(board.*kPet[colour]);
-}
 
 }  // namespace
 
@@ -106,7 +83,7 @@ void CandyObj::Remove(int byCandyType, bool isScale) {
 
   auto& board = static_cast<CandyGameManage&>(Board());
   board.ResetTipTime();
-  CountForTasks(board, candyType);
+  board.CountForTasks(candyType);
 
   if (changeToSkillType != SkillType::None) {
     if (!CheckTopRemove()) CheckOtherRemove();
@@ -171,9 +148,7 @@ void CandyObj::CheckOtherRemove() {
   if (!CanMatch3() && nowSkillType != SkillType::SkillC) return;
   DownManage::Instance()->CheckRemove(row, col);
   if (isAffectD) DownManage::Instance()->AffectD(row, col);
-  if (removeBySkil == SkillType::None || removeBySkil == SkillType::SkillC || isCheckGround) {
-    CandyManage::Instance()->CheckRemoveGround(row, col, removeBySkil);
-  }
+  CandyManage::Instance()->CheckRemoveGround(row, col, removeBySkil);
 }
 
 void CandyObj::UseSkill(SkillType type, int byCandyType) {
@@ -231,16 +206,21 @@ void CandyObj::RemoveEnd(bool isScale) {
 
 // A line blast sways the pieces on either side of it.
 void CandyObj::PlayRemoveBySkillAnim() const {
-  if (IsStrawberry() || (removeBySkil != SkillType::SkillV && removeBySkil != SkillType::SkillH)) return;
-  const Cell across = removeBySkil == SkillType::SkillV ? kLeft : kUp;
-  for (const Cell step : {across, -across}) {
-    if (Candy* beside = GetNeighbour(step, false, true)) Drawn(*beside).Nudge(step);
+  if (IsStrawberry()) return;
+  if (removeBySkil == SkillType::SkillV) {
+    if (Candy* left = GetLeftCandy(false, true)) Drawn(*left).SetLeftAnimation();
+    if (Candy* right = GetRightCandy(false, true)) Drawn(*right).SetRightAnimation();
+  } else if (removeBySkil == SkillType::SkillH) {
+    if (Candy* above = GetUpCandy(false, true)) Drawn(*above).SetUpAnimation();
+    if (Candy* below = GetDownCandy(false, true)) Drawn(*below).SetDownAnimation();
   }
 }
 
+void CandyObj::PlayRemoveLightEff() { EffectManage::Instance()->PlayCandyRemoveLight(this); }
+
 void CandyObj::RemoveObj(bool isScale) {
   if (skillCompoundMove || !isScale || !CanMatch3() || !isRemoveScale) return RemoveFromList();
-  EffectManage::Instance()->PlayCandyRemoveLight(this);
+  PlayRemoveLightEff();
   Object().SetScale(1);
   ScaleThrough(candySprite, {{0.3f, 0.03f}, {1.1f, 0.06f}}).OnComplete([this] { RemoveFromList(); });
 }
@@ -255,7 +235,9 @@ void CandyObj::PlayRemoveEff(bool isRemove) {
 void CandyObj::RemoveFromList() {
   PlayRemoveEff(true);
   Board().SetCandy(row, col, nullptr);
-  GameScene::Instance()->DestroyCandyObject(*this, 0);
+  Remove2End();
 }
+
+void CandyObj::Remove2End() { GameScene::Instance()->DestroyCandyObject(*this, 0); }
 
 }  // namespace qm

@@ -47,7 +47,7 @@ void CandyObj::Reset() {
 
 void CandyObj::InitRes(bool isSetCandy, int index) {
   Object().SetScale(1);
-  const ObjRow& element = ReadElement();
+  ReadElement();
   candySprite->SetEnabled(true);
   candySprite->SetOrder(RestOrder(key));
 
@@ -55,7 +55,7 @@ void CandyObj::InitRes(bool isSetCandy, int index) {
     const ResManage& res = *ResManage::Instance();
     ShowPictures(res.CandySprite.at(candyType), res.Candy_Sprite_Shadow.at(candyType));
   } else if (iFuction != ObjFunction::Strawberry) {
-    ShowPictures(element.picture, nullptr);
+    InitResByKey(key);
     if (isSetCandy) RefreshAnim();
   } else if (index == 1) {
     BuildStrawberryBlock();

@@ -33,6 +33,8 @@ constexpr float kMergeTime = kSwell.seconds + kSettle.seconds + kShrink.seconds;
 constexpr float kMergeMargin = 0.02f;
 constexpr ScaleStep kEmerge{1.3f, 0.1f};
 
+constexpr float kStandInLifetime = 5;
+
 constexpr float kFallHeadStart = 0.1f;
 constexpr float kPortalFallWeight = 0.9f;
 constexpr int kHardestLanding = 5;  // a longer fall bounces no higher
@@ -87,16 +89,25 @@ void CandyObj::Shake() {
   const float rest = candySprite->Object().Rotation();
   const Sequence wobble(candySprite);
   for (const float degrees : {20.f, -15.f, 0.f}) wobble.Append(RotateTo(candySprite, rest + degrees, kWobbleTime));
-  wobble.OnComplete([this] { moveState = CandyMoveState::None; });
+  wobble.OnComplete([this] { EndExchange(); });
 }
 
 // The piece itself stays in its cell, unseen, until its removal; a copy makes the trip.
-void CandyObj::MoveTo(Candy& host) {
-  if (IsCovered()) return;
+Candy& CandyObj::StandIn() {
   Object().SetScale(0);
   skillCompoundMove = true;
+  return CandyManage::Instance()->CandyInstantiate(row, col, key, true, false);
+}
 
-  Candy& copy = CandyManage::Instance()->CandyInstantiate(row, col, key, true, false);
+void CandyObj::MoveTo(Vec2 localPosition) {
+  Candy& copy = StandIn();
+  LocalMoveTo(copy, localPosition, kSwell.seconds);
+  GameScene::Instance()->DestroyCandyObject(copy, kStandInLifetime);
+}
+
+void CandyObj::MoveTo(Candy& host) {
+  if (IsCovered()) return;
+  Candy& copy = StandIn();
   ScaleThrough(copy, {kSwell, kSettle, kShrink})
       .Join(qm::MoveTo(copy, host.Object().WorldPosition(), kShrink.seconds))
       .OnComplete([&copy] { copy.Object().SetScale(0); });
@@ -123,7 +134,7 @@ void CandyObj::FallingAction(std::vector<Vec2> path) {
 }
 
 void CandyObj::fallingActionChuanSong(std::vector<Vec2> path) {
-  if (StartMove()) Fall(std::move(path), 1).OnComplete([this] { GameScene::Instance()->DestroyCandyObject(*this, 0); });
+  if (StartMove()) Fall(std::move(path), 1).OnComplete([this] { Remove2End(); });
 }
 
 void CandyObj::fallingActionChuanSong2(std::vector<Vec2> path) {

@@ -37,6 +37,7 @@ class CandyObj : public Candy, public CandyObjStatus {
   void SetBackAnimation(Candy& partner, bool isSelect) override;
   void PlaySwop(Side direction) override;
   void MoveTo(Candy& host) override;
+  void MoveTo(Vec2 localPosition) override;
   void ChangeToSkilAnim() override;
   void FallingAction(std::vector<Vec2> path) override;
   void fallingActionChuanSong(std::vector<Vec2> path) override;
@@ -46,10 +47,20 @@ class CandyObj : public Candy, public CandyObjStatus {
   void CCShake() override;
   void PlaySkillTAnim() override;
 
-  // A line blast passes by: the picture sways one step's way and back.
-  void Nudge(Cell step);
-  // A large blast's ripple: the picture is pushed that far one step's way, and stays until SetBackAnim.
-  void Push(Cell step, float time, float move);
+  // A line blast passes by: the picture sways that way and back.
+  void SetUpAnimation() { Nudge(kUp); }
+  void SetDownAnimation() { Nudge(kDown); }
+  void SetLeftAnimation() { Nudge(kLeft); }
+  void SetRightAnimation() { Nudge(kRight); }
+  // A large blast's ripple: the picture is pushed that far, and stays until SetBackAnim.
+  void SetUpAnimation1(float time, float move) { Push(kUp, time, move); }
+  void SetDownAnimation1(float time, float move) { Push(kDown, time, move); }
+  void SetLeftAnimation1(float time, float move) { Push(kLeft, time, move); }
+  void SetRightAnimation1(float time, float move) { Push(kRight, time, move); }
+  void SetUpLeftAnimation1(float time, float move) { Push(kUp + kLeft, time, move); }
+  void SetUpRightAnimation1(float time, float move) { Push(kUp + kRight, time, move); }
+  void SetDownLeftAnimation1(float time, float move) { Push(kDown + kLeft, time, move); }
+  void SetDownRightAnimation1(float time, float move) { Push(kDown + kRight, time, move); }
   void SetBackAnim(float time);
 
   void WaitRemove(bool delayRemove, int byCandyType, float delayTime, bool spreadsJam) override;
@@ -60,6 +71,7 @@ class CandyObj : public Candy, public CandyObjStatus {
   void Awake() override;
 
   void ShowPictures(Sprite picture, Sprite shadow);
+  void InitResByKey(GameObjKey look) { ShowPictures(RowOf(look).picture, nullptr); }
   void BuildStrawberryBlock();
   void PlayPZ();  // penzai: a pot's plant and rods
   void SetSelected(bool selected);
@@ -70,8 +82,12 @@ class CandyObj : public Candy, public CandyObjStatus {
   void SpawnEnd();
   void Exchange(Vec2 target);
   void Shake();
+  void EndExchange() { moveState = CandyMoveState::None; }
+  Candy& StandIn();
   Tween Fall(std::vector<Vec2> path, float weight);
   void MoveEnd(int count);
+  void Nudge(Cell step);
+  void Push(Cell step, float time, float move);
   void Jitter();
   void CCShakePingPong();
 
@@ -90,8 +106,10 @@ class CandyObj : public Candy, public CandyObjStatus {
   void RemoveEnd(bool isScale);
   void PlayRemoveBySkillAnim() const;
   void PlayRemoveEff(bool isRemove);
+  void PlayRemoveLightEff();
   void RemoveObj(bool isScale);
   void RemoveFromList();
+  void Remove2End();
 
   void PlayStageChange();
   Routine FishUnlock();
