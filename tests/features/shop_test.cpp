@@ -1,5 +1,3 @@
-#include "board/scene/boosters/select_prop.h"
-#include "engine/draw/camera.h"
 #include "features/feature_game.h"
 #include "features/shop/shop_items.h"
 #include "support/board_game.h"
@@ -15,7 +13,8 @@ TEST(Shop, OnlyWatchedVideosCountAndTheLastOneFliesTheBundleIn) {
   const struct {
     VideoAnswer answer;
     const char* counter;
-  } videos[] = {{VideoAnswer::Ok, "1/3"}, {VideoAnswer::Fail, "1/3"}, {VideoAnswer::None, "1/3"}, {VideoAnswer::Ok, "2/3"}};
+  } videos[] = {
+      {VideoAnswer::Ok, "1/3"}, {VideoAnswer::Fail, "1/3"}, {VideoAnswer::None, "1/3"}, {VideoAnswer::Ok, "2/3"}};
   for (const auto& [answer, counter] : videos) {
     game.Host().SetVideoAnswer(answer);
     game.Press("shop2/BtnBuy");
@@ -162,8 +161,7 @@ TEST(BuyProp, AnEmptyStartSlotLeadsThroughTheShopAndBackToThePreLevelWindow) {
   FeatureGame game(22);
   User().SetUserGold(300);
   game.Press("BtnPlay");
-  const Ref<SceneObject> slot = UIManager::GetLastUI()->Object().FindInChildren<SelectProp>()->Object().Parent()->Children().back();
-  game.Tap(Camera::WorldToScreen(slot->WorldPosition()));
+  game.Tap("selectProp3/unlockObj");
   game.WaitForWindow("BuyPropWindow");
   EXPECT_EQ(game.Pictures("BuyPropWindow/PropIcon"), "Prop/target_icon_3c");
 
@@ -177,7 +175,7 @@ TEST(BuyProp, AnEmptyStartSlotLeadsThroughTheShopAndBackToThePreLevelWindow) {
   game.Press("Pack1/BtnBuy");
   EXPECT_THAT(game.Windows(), ElementsAre("PlayWindow"));
   EXPECT_EQ(User().GetUserGold(), 0);
-  EXPECT_EQ(game.Says("PlayWindow/" + slot->Name() + "/Num/Label"), "1");
+  EXPECT_EQ(game.Says("selectProp3/propNum/Label"), "1");
 }
 
 }  // namespace
