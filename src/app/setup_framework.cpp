@@ -14,6 +14,7 @@
 #include "framework/language/language_component.h"
 #include "framework/ui/button_animation.h"
 #include "framework/ui/game_top_tip.h"
+#include "framework/ui/toggle.h"
 #include "framework/ui/ui_input.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_root.h"
@@ -35,9 +36,9 @@ void ConnectCaches() {
 
 void SetUpFramework(GameSetup& setup) {
   setup.components.Add<MainScene, LoadingScene, TransitionManager>();
-  setup.components.Add<PoolObject, ResManage, CameraShaker, LocalText, LanguageComponent>();
+  setup.components.Add<PoolObject, ResManage, MyResManage, Res, CameraShaker, LocalText, LanguageComponent>();
   setup.components.Add<UILayerManager, UIStackManager, UIAnimManager, UIBase, UIWindowBase, UIMaskWindow>();
-  setup.components.Add<ButtonAnimation, GameTopTip, DragAcceptor, LongPressAcceptor, UIStyleComponent>();
+  setup.components.Add<ButtonAnimation, Toggle, GameTopTip, DragAcceptor, LongPressAcceptor, UIStyleComponent>();
 
   setup.firstScene = ApplicationManager::MainScene;
   setup.beforeFirstScene.insert(setup.beforeFirstScene.end(), {ConnectCaches, ManagerCreator::CreateManagers});

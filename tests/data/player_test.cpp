@@ -47,6 +47,15 @@ TEST_F(PlayerTest, FirstRunStoresFiveLivesAndThenItsFlag) {
   EXPECT_EQ(User().GetUserGold(), 30);
 }
 
+TEST_F(PlayerTest, DamagedFirstRunFlagCostsNoProgress) {
+  for (const std::string flag : {"null", R"("{\"m_content\":\"Tr\"}")"}) {
+    ReplaceFile(game.DataFolder() + "/Record/UserData.json",
+                R"({"UserLevel":"{\"m_content\":\"70\"}","InitUserData":)" + flag + "}");
+    ComeBackAfter(0);
+    EXPECT_EQ(User().GetUserLevel(), 70) << flag;
+  }
+}
+
 TEST_F(PlayerTest, LivesReturnAcrossARestartInAnyCentury) {
   for (const double leap : {0.0, 80 * 365.0 * kDay}) {
     game.MoveClock(leap);

@@ -1,6 +1,9 @@
 #include "data/tables.h"
 #include "engine/core/time.h"
+#include "engine/draw/bitmap.h"
+#include "framework/core/application_manager.h"
 #include "framework/core/camera_shaker.h"
+#include "framework/core/file_tools.h"
 #include "framework/core/global_event.h"
 #include "framework/core/log.h"
 #include "framework/core/memory_manager.h"
@@ -132,6 +135,57 @@ TEST(MemoryManager, FreesOnceForEachCrossing) {
   MemoryManager::OnCleanCaches().Connect(Journal::Noting("freed"));
   for (const float megabytes : {100, 180, 190, 100, 180}) MemoryManager::MonitorMemorySize({.reserved = megabytes});
   EXPECT_THAT(Journal::Take(), ElementsAre("freed", "freed"));
+}
+
+TEST(MemoryManager, PreloadsOneAtATimeUnlessEverythingIsPackaged) {
+  FrameworkGame game;
+  const auto report = [](const LoadState& state) {
+    Journal::Note(state.isDone ? "done" : fmt::format("{:.1f}", state.progress));
+  };
+  MemoryManager::LoadRes({"Test/Piece"}, report);
+  EXPECT_THAT(Journal::Take(), ElementsAre("done"));
+
+  ResourceManager::GameLoadType() = ResLoadLocation::Streaming;
+  MemoryManager::LoadRes({"Test/Piece", "Test/Spark"}, report);
+  game.Step(2);
+  EXPECT_THAT(Journal::Take(), ElementsAre("0.5"));
+  game.Step(10);
+  EXPECT_THAT(Journal::Take(), ElementsAre("1.0", "done"));
+}
+
+TEST(Lifecycle, TheFixedStepFollowsGameTime) {
+  FrameworkGame game;
+  ApplicationManager::Callbacks().onFixedUpdate.Connect(Journal::Noting("step"));
+  game.Wait(1);
+  Time::SetScale(0);
+  game.Wait(1);
+  EXPECT_EQ(Journal::Take().size(), 50u);
+}
+
+TEST(Files, APictureComesBackAsItWasWritten) {
+  const TemporaryFolder folder;
+  const std::string path = folder.Path() + "/new/picture.png";
+  EXPECT_EQ(ResourceIOTool::ReadTextureByFile(path).width, 0);
+  Bitmap picture(3, 2);
+  picture.At(2, 1) = {.b = 10, .g = 20, .r = 30, .a = 40};
+  ResourceIOTool::WriteTexture2DByFile(path, picture);
+  const Bitmap read = ResourceIOTool::ReadTextureByFile(path);
+  ASSERT_EQ(read.pixels.size(), 6u);
+  const auto [b, g, r, a] = read.At(2, 1);
+  EXPECT_THAT((std::array{b, g, r, a}), ElementsAre(10, 20, 30, 40));
+}
+
+TEST(CameraTool, PutsEveryShakenObjectBack) {
+  FrameworkGame game;
+  const Ref<SceneObject> brief = SceneObject::Create("Brief");
+  const Ref<SceneObject> lasting = SceneObject::Create("Lasting");
+  CameraTool::shake(brief, 1, 0.1f);
+  CameraTool::shake(lasting, 1, 0.5f);
+  game.Step(20);
+  EXPECT_EQ(brief->WorldPosition(), Vec2(0));
+  EXPECT_NE(lasting->WorldPosition(), Vec2(0));
+  game.Wait(1);
+  EXPECT_EQ(lasting->WorldPosition(), Vec2(0));
 }
 
 TEST(CameraShaker, FadesInHalfTheStatedTimeAndComesToRest) {

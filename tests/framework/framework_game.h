@@ -98,6 +98,8 @@ class FrameworkGame : private TemporaryFolder, public Driver {
     folder.Write("Test/Piece.json", R"({"ProbePiece": {}})");
     folder.Write("Test/Spark.json", R"({"pos": [1, 2], "scale": 2})");
     folder.Write("Test/Cell.json", R"({"UIBase": {}, "children": [{"name": "Dot", "UIBase": {}}]})");
+    folder.Write("Test/Switch.json",
+                 R"({"size": [90, 90], "Toggle": {"isOn": true}, "children": [{"name": "Checkmark"}]})");
     options.resourceFolders.push_back(folder.Path());
     return options;
   }

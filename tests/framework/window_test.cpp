@@ -4,6 +4,7 @@
 #include "framework/framework_game.h"
 #include "framework/ui/button_animation.h"
 #include "framework/ui/game_top_tip.h"
+#include "framework/ui/toggle.h"
 #include "framework/ui/ui_input.h"
 
 namespace qm {
@@ -87,7 +88,7 @@ TEST(Windows, SlideTheirChildrenAndDropTheirListenersOnClosing) {
   const Ref<UIWindowBase> window = UIManager::OpenUIWindow("First");
   window->AddEventListener(GameEventEnum::GoldChange, Journal::Noting("gold"));
   window->AddOnClickListener(
-      "BtnBuy", [](const InputUIEvent& event) { Journal::Note(event.EventKey()); }, "1");
+      "BtnBuy", [](const InputUIOnClickEvent& event) { Journal::Note(event.EventKey()); }, "1");
   window->MoveOutByRigth("Root", 0.2f);
   game.Wait(0.5f);
   EXPECT_FALSE(window->Object().ActiveSelf());
@@ -118,6 +119,27 @@ TEST(Windows, FindTheirItems) {
   EXPECT_EQ(window->GetItem("Cell[1].Dot"), item->GetUIBase("Dot"));
   window->CleanItem();
   EXPECT_THROW(window->GetItem("Cell"), std::out_of_range);
+}
+
+TEST(Windows, NameWhatIsMissing) {
+  FrameworkGame game;
+  const auto throws = [](const char* text) { return testing::ThrowsMessage<std::exception>(HasSubstr(text)); };
+  const Ref<UIWindowBase> window = UIManager::CreateUIWindow("First");
+  EXPECT_THAT([&] { window->GetImage("Nothing"); }, throws("First dont find ->Nothing<-"));
+  EXPECT_THAT([&] { window->GetToggle("BtnBuy"); }, throws("GetToggle ->BtnBuy<- is Null !"));
+  EXPECT_THAT([&] { UIManager::CloseUIWindow(*window); }, throws("dont find UI name: ->First<-"));
+  EXPECT_THAT([] { UIManager::GetCamera("Rear"); }, throws("Dont Find UILayerData by Rear"));
+}
+
+TEST(Toggle, FlipsOnEachClick) {
+  FrameworkGame game;
+  const Ref<UIWindowBase> window = UIManager::OpenUIWindow("Alert");
+  Instantiate("Test/Switch", window->Object());
+  window->GetToggle("Switch")->onValueChanged.Connect([](bool on) { Journal::Note(on ? "on" : "off"); });
+  Journal::Take();
+  game.Tap("Switch");
+  game.Tap("Switch");
+  EXPECT_THAT(Journal::Take(), ElementsAre("off", "on"));
 }
 
 TEST(Button, ShrinksAndClicksAfterItsSpringBack) {

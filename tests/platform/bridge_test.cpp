@@ -2,12 +2,16 @@
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
+#include "data/records/record_manager.h"
+#include "engine/core/settings.h"
 #include "engine/core/time.h"
 #include "engine/run/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "framework/core/log.h"
 #include "platform/analytics/aliyun_log.h"
 #include "platform/bridge/vor_receive.h"
+#include "platform/store/android_manager.h"
 #include "platform/store/ios_manager.h"
 #include "playtest/game_driver.h"
 
@@ -169,6 +173,54 @@ TEST_F(BridgeTest, IosResultIsForThePurchaseUnderWay) {
   EXPECT_FALSE(IOSManager::Instance()->isPay);
   for (const std::string bundle : {"shop3", "shop4", "shop5", "shop6"}) {
     EXPECT_EQ(UserData::Instance()->GetShopAdsCount(bundle), bundle == "shop3" ? 1 : 0) << bundle;
+  }
+}
+
+TEST_F(BridgeTest, PayEndCountsOneVideoASecondLater) {
+  AndroidManager& store = *AndroidManager::Instance();
+  store.StartRoutine(store.PayEnd("shop6"));
+  game.Wait(0.9f);
+  EXPECT_EQ(UserData::Instance()->GetShopAdsCount("shop6"), 0);
+  game.Wait(2);
+  EXPECT_EQ(UserData::Instance()->GetShopAdsCount("shop6"), 1);
+}
+
+TEST_F(BridgeTest, TheInstallTimeWaitsForTheServiceAndIsStoredOnce) {
+  AndroidManager& store = *AndroidManager::Instance();
+  const auto installed = [] { return RecordManager::GetStringRecord("AdjustEvent", "FirstInstall", ""); };
+  store.StartRoutine(store.dealyUpLog());
+  game.Wait(2.2f);
+  EXPECT_EQ(installed(), "");
+  store.bFirebaseCheckDependenciesFinish = true;
+  game.Wait(0.5f);
+  EXPECT_EQ(installed(), "1778155202");
+
+  game.MoveClock(24 * 3600);
+  store.StartRoutine(store.dealyUpLog());
+  EXPECT_EQ(installed(), "1778155202");
+  for (const char* day : {"Launch_20260507", "Launch_20260508"}) {
+    EXPECT_TRUE(RecordManager::GetBoolRecord("AdjustEvent", day, false)) << day;
+  }
+}
+
+TEST(DevelopingModeTest, TheHostsAnswerOpensTheLogInWhichQueuedEventsAreReplayed) {
+  for (const bool dev : {false, true}) {
+    GameDriver game({.dev = dev});
+    game.HoldBoot();
+    Settings::SetInt("Level_10", 1);
+    Settings::SetInt("SignIn_2", 2);
+    AndroidManager::Instance()->StartRoutine(AndroidManager::Instance()->SendEventQueue());
+    game.Wait(1.2f);
+    EXPECT_FALSE(Settings::Has("SignIn_2"));
+    EXPECT_TRUE(Settings::Has("Level_10"));
+    game.Wait(0.5f);
+    EXPECT_FALSE(Settings::Has("Level_10"));
+
+    const std::vector<std::string> logs = LogOutPutThread::GetLogFileNameList();
+    ASSERT_EQ(logs.size(), dev ? 1u : 0u);
+    if (!dev) continue;
+    EXPECT_THAT(LogOutPutThread::LoadLogContent(logs[0]),
+                testing::ContainsRegex("发送缓存事件: SignIn_2\n.*SignIn_2\n.*Level_10\n"));
   }
 }
 

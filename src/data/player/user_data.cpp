@@ -38,9 +38,12 @@ bool OnChallengeLevel() { return UserDataDifficult::Instance()->isDifficultLevel
 
 void UserData::InitUserData() {
   if (Initialised().Get()) return;
-  SetUserLife(kMaxLives);
-  SetUserGold(0);
-  SetUserLevel(0);
+  // A flag that has been damaged was written once, and the progress beside it is good.
+  if (!Initialised().IsDamaged()) {
+    SetUserLife(kMaxLives);
+    SetUserGold(0);
+    SetUserLevel(0);
+  }
   // Last, so that a set-up that is cut short is done again.
   Initialised().Set(true);
 }

@@ -28,6 +28,12 @@ class RecordTable {
     const SingleField* field = Find(key);
     return field ? ParseTool::TryParse<T>(field->m_content).value_or(defaultValue) : defaultValue;
   }
+  // The key is there, but what it holds is not a T.
+  template <class T>
+  bool IsDamaged(std::string_view key) const {
+    const SingleField* field = Find(key);
+    return field ? !ParseTool::TryParse<T>(field->m_content).has_value() : cells_.contains(key);
+  }
 
   void SetRecord(std::string_view key, SingleField value);
   template <class Enum>

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/text/json_tool.h"
+#include "data/text/serializer.h"
 
 namespace qm {
 
@@ -40,7 +41,7 @@ SingleField::SingleField(FieldType type, std::optional<std::string> content, std
 
 SingleField::SingleField(bool value) : m_type(FieldType::Bool), m_content(value ? "True" : "False") {}
 SingleField::SingleField(int value) : m_type(FieldType::Int), m_content(std::to_string(value)) {}
-SingleField::SingleField(std::int64_t value) : m_content(std::to_string(value)) {}
+SingleField::SingleField(std::int64_t value) : m_content(Serializer::Serialize(value)) {}
 SingleField::SingleField(float value) : m_type(FieldType::Float), m_content(ToSaveString(value)) {}
 SingleField::SingleField(Vec2 value) : m_type(FieldType::Vector2), m_content(ToSaveString(value)) {}
 SingleField::SingleField(Vec3 value) : m_type(FieldType::Vector3), m_content(ToSaveString(value)) {}

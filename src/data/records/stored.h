@@ -23,6 +23,7 @@ struct Stored {
   T fallback{};
 
   T Get() const { return RecordManager::GetData(record).GetRecord(key, fallback); }
+  bool IsDamaged() const { return RecordManager::GetData(record).IsDamaged<T>(key); }
   void Set(T value) const { RecordManager::SaveRecord(record, key, std::move(value)); }
   void Add(std::int64_t amount = 1) const requires std::same_as<T, int> { Set(Saturate(Get() + amount)); }
 };

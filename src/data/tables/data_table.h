@@ -48,6 +48,8 @@ class SingleData {
   T Read(const std::string& column, FieldType type, T (*parse)(std::string_view)) const;
 };
 
+using ConfigTable = std::map<std::string, SingleData>;  // rows by name, outside any table
+
 class DataTable {
  public:
   DataTable() = default;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <memory>
+#include <stdexcept>
 
 namespace qm {
 
@@ -19,6 +21,16 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
   }
   SDL_FreeSurface(converted);
   return bitmap;
+}
+
+void Bitmap::Save(const std::string& file) const {
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 8 * sizeof(Pixel),
+                                         width * sizeof(Pixel), SDL_PIXELFORMAT_BGRA32),
+      &SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("cannot write " + file + ": " + SDL_GetError());
+  }
 }
 
 bool Bitmap::Opaque() const {

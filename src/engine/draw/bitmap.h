@@ -25,6 +25,8 @@ struct Bitmap {
   static Bitmap Load(const std::string& file);
   // Frees the surface. Empty when there is none.
   static Bitmap Take(SDL_Surface* surface);
+  // As a PNG. Throws std::runtime_error when it cannot be written.
+  void Save(const std::string& file) const;
 
   Pixel& At(int x, int y) { return pixels[y * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }

@@ -1,5 +1,7 @@
 #include "framework/audio/audio_play_manager.h"
 
+#include <array>
+
 #include "data/records/record_manager.h"
 #include "data/tables.h"
 #include "engine/core/time.h"
@@ -17,59 +19,44 @@ struct State {
   float totleVolume = 1;
   float musicVolume = 1;
   float sfxVolume = 1;
-  Ref<SceneObject> root;
   Ref<SceneObject> unowned;  // the host of sounds that have only a place
-  std::list<AudioPlayer> players;
+  Audio2DPlayer a2DPlayer;
+  Audio3DPlayer a3DPlayer;
 };
 
-// Those whose objects still exist.
-std::list<AudioPlayer>& Players() {
-  std::list<AudioPlayer>& players = Static<State>().players;
-  players.remove_if([](const AudioPlayer& player) { return !player.Host(); });
-  return players;
-}
+std::array<AudioPlayerBase*, 2> Players() { return {&Static<State>().a2DPlayer, &Static<State>().a3DPlayer}; }
 
-AudioPlayer& PlayerOf(SceneObject& host) {
-  for (AudioPlayer& player : Players()) {
-    if (player.Host().Get() == &host) return player;
-  }
-  const State& state = Static<State>();
-  return Players().emplace_back(host, state.totleVolume * state.musicVolume, state.totleVolume * state.sfxVolume);
-}
-
-AudioPlayer& Player2D() { return PlayerOf(*Static<State>().root); }
-
-void ForEach3D(const std::function<void(AudioPlayer&)>& action) {
-  for (AudioPlayer& player : Players()) {
-    if (player.Host() != Static<State>().root) action(player);
-  }
-}
+AudioEmitter& Emitter2D() { return Static<State>().a2DPlayer.Emitter(); }
+AudioEmitter& EmitterOf(SceneObject& owner) { return Static<State>().a3DPlayer.EmitterOf(owner); }
 
 void SetVolume(float State::*which, float volume) {
   State& state = Static<State>();
   state.*which = Clamp01(volume);
-  for (AudioPlayer& player : Players()) {
-    player.SetVolumes(state.totleVolume * state.musicVolume, state.totleVolume * state.sfxVolume);
+  for (AudioPlayerBase* player : Players()) {
+    player->SetMusicVolume(state.totleVolume * state.musicVolume);
+    player->SetSFXVolume(state.totleVolume * state.sfxVolume);
   }
 }
 
 }  // namespace
 
 void AudioPlayManager::Init() {
-  State& state = Static<State>();
-  state.root = CreatePersistent<AudioPlayManager>("[AudioManager]")->Object();
-  state.unowned = SceneObject::Create("Unowned", state.root);
+  CreatePersistent<AudioPlayManager>("[AudioManager]");
+  Static<State>().unowned = SceneObject::Create("Unowned", Instance()->Object());
   SetTotleVolume(RecordManager::GetFloatRecord(kSettings, "TotleVolume", 1));
   SetMusicVolume(RecordManager::GetFloatRecord(kSettings, "MusicVolume", 1));
   SetSFXVolume(RecordManager::GetFloatRecord(kSettings, "SFXVolume", 1));
 }
 
+Audio2DPlayer& AudioPlayManager::a2DPlayer() { return Static<State>().a2DPlayer; }
+Audio3DPlayer& AudioPlayManager::a3DPlayer() { return Static<State>().a3DPlayer; }
+
 void AudioPlayManager::Update() {
   const bool cleansUp = runTimeCount_ <= 0;
   runTimeCount_ = cleansUp ? kCleanUpInterval : runTimeCount_ - Time::UnscaledDelta();
-  for (AudioPlayer& player : Players()) {
-    if (cleansUp) player.TrimSFX();
-    player.StepFades(Time::Delta());
+  for (AudioPlayerBase* player : Players()) {
+    if (cleansUp) player->TrimSFX();
+    player->ForEach([](AudioEmitter& emitter) { emitter.StepFades(Time::Delta()); });
   }
 }
 
@@ -95,48 +82,48 @@ const std::string& AudioPlayManager::ClipName(AudioKey key) {
 }
 
 void AudioPlayManager::PlaySFX2D(const std::string& name, bool nowPlay, float volumeScale) {
-  Player2D().PlaySFX({.name = name, .volumeScale = volumeScale, .nowPlay = nowPlay});
+  Emitter2D().PlaySFX({.name = name, .volumeScale = volumeScale, .nowPlay = nowPlay});
 }
 
-void AudioPlayManager::PauseSFXAll2D(bool isPause) { Player2D().PauseSFXAll(isPause); }
+void AudioPlayManager::PauseSFXAll2D(bool isPause) { Emitter2D().PauseSFXAll(isPause); }
 
 void AudioPlayManager::PlayMusic2D(const std::string& name, int channel, float volumeScale, bool isLoop, float fadeTime,
                                    float delay) {
-  Player2D().Channel(channel).PlayMusic({name, volumeScale, isLoop, delay}, fadeTime);
+  Emitter2D().Channel(channel).PlayMusic({name, volumeScale, isLoop, delay}, fadeTime);
 }
 
 void AudioPlayManager::PauseMusic2D(int channel, bool isPause, float fadeTime) {
-  Player2D().Channel(channel).PauseMusic(isPause, fadeTime);
+  Emitter2D().Channel(channel).PauseMusic(isPause, fadeTime);
 }
 
-void AudioPlayManager::PauseMusicAll2D(bool isPause, float fadeTime) { Player2D().PauseMusicAll(isPause, fadeTime); }
-void AudioPlayManager::StopMusic2D(int channel, float fadeTime) { Player2D().Channel(channel).StopMusic(fadeTime); }
-void AudioPlayManager::StopMusicAll2D() { Player2D().StopMusicAll(); }
+void AudioPlayManager::PauseMusicAll2D(bool isPause, float fadeTime) { Emitter2D().PauseMusicAll(isPause, fadeTime); }
+void AudioPlayManager::StopMusic2D(int channel, float fadeTime) { Emitter2D().Channel(channel).StopMusic(fadeTime); }
+void AudioPlayManager::StopMusicAll2D() { Emitter2D().StopMusicAll(); }
 
 void AudioPlayManager::PlayMusic3D(ObjectArg owner, const std::string& name, int channel, float volumeScale,
                                    bool isLoop, float fadeTime, float delay) {
-  PlayerOf(*owner).Channel(channel).PlayMusic({name, volumeScale, isLoop, delay}, fadeTime);
+  EmitterOf(*owner).Channel(channel).PlayMusic({name, volumeScale, isLoop, delay}, fadeTime);
 }
 
 void AudioPlayManager::PauseMusic3D(ObjectArg owner, int channel, bool isPause, float fadeTime) {
-  PlayerOf(*owner).Channel(channel).PauseMusic(isPause, fadeTime);
+  EmitterOf(*owner).Channel(channel).PauseMusic(isPause, fadeTime);
 }
 
 void AudioPlayManager::PauseMusicAll3D(bool isPause, float fadeTime) {
-  ForEach3D([=](AudioPlayer& player) { player.PauseMusicAll(isPause, fadeTime); });
+  a3DPlayer().ForEach([=](AudioEmitter& emitter) { emitter.PauseMusicAll(isPause, fadeTime); });
 }
 
 void AudioPlayManager::StopMusic3D(ObjectArg owner, int channel, float fadeTime) {
-  PlayerOf(*owner).Channel(channel).StopMusic(fadeTime);
+  EmitterOf(*owner).Channel(channel).StopMusic(fadeTime);
 }
 
-void AudioPlayManager::StopMusicOneAll3D(ObjectArg owner) { PlayerOf(*owner).StopMusicAll(); }
-void AudioPlayManager::StopMusicAll3D() { ForEach3D(&AudioPlayer::StopMusicAll); }
-void AudioPlayManager::ReleaseMusic3D(ObjectArg owner) { PlayerOf(*owner).ReleaseMusic(); }
-void AudioPlayManager::ReleaseMusicAll3D() { ForEach3D(&AudioPlayer::ReleaseMusic); }
+void AudioPlayManager::StopMusicOneAll3D(ObjectArg owner) { EmitterOf(*owner).StopMusicAll(); }
+void AudioPlayManager::StopMusicAll3D() { a3DPlayer().ForEach(&AudioEmitter::StopMusicAll); }
+void AudioPlayManager::ReleaseMusic3D(ObjectArg owner) { EmitterOf(*owner).ReleaseMusic(); }
+void AudioPlayManager::ReleaseMusicAll3D() { a3DPlayer().ForEach(&AudioEmitter::ReleaseMusic); }
 
 void AudioPlayManager::PlaySFX3D(ObjectArg owner, const std::string& name, float delay, float volumeScale) {
-  PlayerOf(*owner).PlaySFX({.name = name, .volumeScale = volumeScale, .delay = delay});
+  EmitterOf(*owner).PlaySFX({.name = name, .volumeScale = volumeScale, .delay = delay});
 }
 
 // The mixer does not place sounds, so every position is heard alike.
@@ -145,10 +132,10 @@ void AudioPlayManager::PlaySFX3D(Vec2 /*position*/, const std::string& name, flo
 }
 
 void AudioPlayManager::PauseSFXAll3D(bool isPause) {
-  ForEach3D([=](AudioPlayer& player) { player.PauseSFXAll(isPause); });
+  a3DPlayer().ForEach([=](AudioEmitter& emitter) { emitter.PauseSFXAll(isPause); });
 }
 
-void AudioPlayManager::ReleaseSFX3D(ObjectArg owner) { PlayerOf(*owner).ReleaseSFX(); }
-void AudioPlayManager::ReleaseSFXAll3D() { ForEach3D(&AudioPlayer::ReleaseSFX); }
+void AudioPlayManager::ReleaseSFX3D(ObjectArg owner) { EmitterOf(*owner).ReleaseSFX(); }
+void AudioPlayManager::ReleaseSFXAll3D() { a3DPlayer().ForEach(&AudioEmitter::ReleaseSFX); }
 
 }  // namespace qm

@@ -7,17 +7,22 @@
 
 #include <string>
 
+#include "engine/core/statics.h"
 #include "engine/scene/component.h"
 
 namespace qm {
 
+class Audio2DPlayer;
+class Audio3DPlayer;
 enum class AudioKey;
 
-class AudioPlayManager : public Component {
+class AudioPlayManager : public Component, public Published<AudioPlayManager> {
  public:
   static constexpr float kFadeTime = 0.5f;
 
   static void Init();
+  static Audio2DPlayer& a2DPlayer();
+  static Audio3DPlayer& a3DPlayer();
 
   // From 0 to 1. Setting one applies at once; SaveVolume stores all three.
   static float TotleVolume();
@@ -62,6 +67,7 @@ class AudioPlayManager : public Component {
   static void ReleaseSFXAll3D();
 
  private:
+  void Awake() override { Publish(this); }
   void Update() override;
 
   float runTimeCount_ = 0;  // until the next clean-up

@@ -1,4 +1,4 @@
-// What AudioPlayManager is made of: single sounds with their fades, and the set of them on one scene object.
+// What AudioPlayManager is made of: single sounds with their fades, the set of them on one object, and the two players.
 #pragma once
 
 #include <functional>
@@ -12,6 +12,17 @@
 namespace qm {
 
 enum class AudioPlayState { Playing, Pause, Stop };
+enum class VolumeFadeType { FadeIn, FadeOut, FadeOut2In };
+enum class VolumeFadeStateType { FadeIn, FadeOut, Delay, Complete };
+
+struct VolumeFadeData {
+  VolumeFadeType fadeType = VolumeFadeType::FadeIn;
+  float fadeTime = 0;
+  float delayTime = 0;  // before the way in
+  std::function<void()> onSilent;
+  VolumeFadeStateType fadeState = VolumeFadeStateType::FadeIn;
+  float tempVolume = 0;
+};
 
 struct AudioRequest {
   std::string name;
@@ -44,35 +55,22 @@ class AudioAsset {
   void StepFade(float seconds);
 
  private:
-  struct Fade {
-    enum class Stage { Out, Delay, In };
-
-    Stage stage = Stage::In;
-    float time = 0;
-    float delay = 0;
-    std::function<void()> onSilent;
-    bool comesBack = false;  // in again, after the way out
-    float volume = 0;
-  };
-
   float TargetVolume() const { return totleVolume_ * volumeScale_; }
   void ApplyVolume();
-  void StartFade(Fade fade);
+  void StartFade(VolumeFadeData fade);
 
   Ref<AudioSource> source_;
   std::string assetName_;
   float totleVolume_;
   float volumeScale_ = 1;
   AudioPlayState state_ = AudioPlayState::Stop;
-  std::optional<Fade> fade_;
+  std::optional<VolumeFadeData> fade_;
 };
 
 // The music channels and effect sources of one object. It is of no more use once that is gone.
-class AudioPlayer {
+class AudioEmitter {
  public:
-  static constexpr size_t kMaxSFXAudioAssetNum = 10;
-
-  AudioPlayer(SceneObject& host, float musicVolume, float sfxVolume);
+  AudioEmitter(SceneObject& host, float musicVolume, float sfxVolume);
 
   Ref<SceneObject> Host() const { return host_; }
   void SetVolumes(float musicVolume, float sfxVolume);
@@ -85,7 +83,7 @@ class AudioPlayer {
 
   void PlaySFX(const AudioRequest& request);
   void PauseSFXAll(bool isPause);
-  void TrimSFX();  // drops idle sources beyond the usual number
+  void TrimSFX(size_t kept);  // drops idle sources beyond that number
   void ReleaseSFX() { effects_.clear(); }
 
  private:
@@ -94,6 +92,39 @@ class AudioPlayer {
   float sfxVolume_;
   std::map<int, AudioAsset> music_;
   std::list<AudioAsset> effects_;
+};
+
+// Emitters that share their volumes.
+class AudioPlayerBase {
+ public:
+  void SetMusicVolume(float volume);
+  void SetSFXVolume(float volume);
+  void SetMaxSFXAudioAssetNum(int count);  // of each emitter, from 5 to 100
+  void TrimSFX();
+  void ForEach(const std::function<void(AudioEmitter&)>& action);
+
+ protected:
+  AudioEmitter& EmitterOf(SceneObject& host);  // made on first use
+
+ private:
+  void ApplyVolumes();
+
+  std::list<AudioEmitter> emitters_;
+  int maxSFXAudioAssetNum_ = 10;
+  float musicVolume_ = 1;
+  float sfxVolume_ = 1;
+};
+
+// The sounds of the whole game, on the audio manager's object.
+class Audio2DPlayer : public AudioPlayerBase {
+ public:
+  AudioEmitter& Emitter();
+};
+
+// The sounds that belong to scene objects.
+class Audio3DPlayer : public AudioPlayerBase {
+ public:
+  using AudioPlayerBase::EmitterOf;
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "framework/core/application_manager.h"
 
 #include "engine/core/environment.h"
+#include "engine/core/time.h"
 #include "engine/run/application.h"
 #include "framework/core/log.h"
 #include "framework/core/memory_manager.h"
@@ -41,6 +42,17 @@ AppMode ApplicationManager::appMode() { return Static<State>().mode; }
 std::string& ApplicationManager::SceneName() { return Static<State>().sceneName; }
 int& ApplicationManager::iNowMapID() { return Static<State>().galleryPosition; }
 ApplicationManager::Lifecycle& ApplicationManager::Callbacks() { return Static<Lifecycle>(); }
+
+void ApplicationManager::Update() {
+  for (; Time::Reached(nextFixedStep_); nextFixedStep_ += kFixedStep) Callbacks().onFixedUpdate();
+  Callbacks().onUpdate();
+}
+
+void ApplicationManager::LateUpdate() {
+  Callbacks().onLateUpdate();
+  if (Env().platform == PlatformKind::WindowsEditor) Callbacks().onDrawGizmos();
+  Callbacks().onGUI();
+}
 
 void ApplicationManager::OnApplicationPause(bool paused) {
   if (!paused) Application::SetTargetFrameRate(kTargetFrameRate);

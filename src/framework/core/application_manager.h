@@ -20,12 +20,19 @@ class ApplicationManager : public Component, public Published<ApplicationManager
   static constexpr std::string_view LoadingScene = "LoadingScene";
   static constexpr std::string_view LoadLevelScene = "LoadLevelScene";
 
+  using ApplicationVoidCallback = Signal<>;
+  using ApplicationBoolCallback = Signal<bool>;
+
   struct Lifecycle {
-    Signal<> onQuit;
-    Signal<bool> onPause;
-    Signal<bool> onFocus;
-    Signal<> onUpdate;
-    Signal<> onLateUpdate;
+    ApplicationVoidCallback onQuit;
+    ApplicationBoolCallback onPause;
+    ApplicationBoolCallback onFocus;
+    // In the order of a frame.
+    ApplicationVoidCallback onFixedUpdate;  // fifty times in a second of game time, whatever the frame rate
+    ApplicationVoidCallback onUpdate;
+    ApplicationVoidCallback onLateUpdate;
+    ApplicationVoidCallback onDrawGizmos;  // in the editor only
+    ApplicationVoidCallback onGUI;
   };
 
   // Asks the native side for the app mode, then starts the memory manager, the timers and the log.
@@ -38,14 +45,18 @@ class ApplicationManager : public Component, public Published<ApplicationManager
   static Lifecycle& Callbacks();
 
  private:
+  static constexpr double kFixedStep = 0.02;
+
   static void AppLaunch();
 
   void Awake() override { Publish(this); }
-  void Update() override { Callbacks().onUpdate(); }
-  void LateUpdate() override { Callbacks().onLateUpdate(); }
+  void Update() override;
+  void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override { Callbacks().onFocus(focused); }
   void OnApplicationQuit() override { Callbacks().onQuit(); }
+
+  double nextFixedStep_ = kFixedStep;
 };
 
 inline constexpr int kTargetFrameRate = 60;

@@ -34,7 +34,8 @@ CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float
                                          ShakeInfluence axes)
     : Magnitude(magnitude),
       Roughness(roughness),
-      Influence(axes),
+      PositionInfluence(axes.position),
+      RotationInfluence(axes.rotation),
       fadeInDuration_(fadeInTime),
       fadeOutDuration_(fadeOutTime),
       sustain_(fadeInTime > 0),
@@ -124,8 +125,8 @@ void CameraShaker::Update() {
   for (const Instance& shake : instances_) {
     if (!shake->IsShaking()) continue;
     // Two steps a frame, so every fade takes half its stated time. The board's shakes are tuned to that.
-    shift += shake->UpdateShake().shift * shake->Influence.position;
-    turn += shake->UpdateShake().turn * shake->Influence.rotation;
+    shift += shake->UpdateShake().shift * shake->PositionInfluence;
+    turn += shake->UpdateShake().turn * shake->RotationInfluence;
   }
   Object().SetLocalPosition(shift);
   Object().SetRotation(turn);
@@ -148,22 +149,18 @@ void CameraShakerManager::RemoveCameraShaker(const std::string& tag) { Static<Sh
 void CameraTool::shake(ObjectArg target, float intensity, float time) {
   constexpr float kTick = 0.01f;
   constexpr float kDecayShare = 0.2f;
-  constexpr const char* kTimerName = "CameraTool";
   if (intensity <= 0 || time <= 0) return;
 
   const float decay = kTick / intensity / time * kDecayShare;
-  const auto jitter = [&object = *target, home = target->WorldPosition(), left = intensity * time, intensity,
+  const int jitters = static_cast<int>(intensity * time / kTick) + 1;
+  const auto jitter = [object = Ref<SceneObject>(*target), home = target->WorldPosition(), left = jitters, intensity,
                        decay]() mutable {
-    if (left < 0) {
-      object.SetWorldPosition(home);
-      return Timer::DestroyTimer(kTimerName);
-    }
+    if (left-- == 0) return object->SetWorldPosition(home);
     const float reach = std::sqrt(Random::Looks().Value()) * intensity;
-    object.SetWorldPosition(home + Direction(Random::Looks().Range(0.f, 360.f)) * reach);
+    object->SetWorldPosition(home + Direction(Random::Looks().Range(0.f, 360.f)) * reach);
     intensity -= decay;
-    left -= kTick;
   };
-  Timer::CallBackOfIntervalTimer(*target, kTick, jitter, Timer::kEndless, /*isIgnoreTimeScale=*/false, kTimerName);
+  Timer::CallBackOfIntervalTimer(*target, kTick, jitter, jitters + 1);
 }
 
 }  // namespace qm

@@ -41,7 +41,8 @@ class CameraShakeInstance {
 
   float Magnitude;
   float Roughness;
-  ShakeInfluence Influence;
+  Vec2 PositionInfluence;
+  float RotationInfluence;
   float ScaleMagnitude = 1;
   float ScaleRoughness = 1;
   bool DeleteOnInactive = true;

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <map>
+#include <tuple>
+
+#include "engine/core/statics.h"
 #include "engine/core/time.h"
 
 namespace qm::Common {
@@ -12,6 +16,14 @@ namespace {
 std::string FormatNow(std::string_view pattern) {
   const DateTime now = WallClock::Local();
   return fmt::format(fmt::runtime(pattern), now.year, now.month, now.day, now.hour, now.minute, now.second);
+}
+
+Sprite Centred(const Picture& picture, Vec2 size) {
+  struct Copies : std::map<std::tuple<int, float, float>, Picture> {};
+  Picture& copy = Static<Copies>().try_emplace({picture.id, size.x, size.y}, picture).first->second;
+  copy.size = size;
+  copy.pivot = {0.5f, 0.5f};
+  return &copy;
 }
 
 }  // namespace
@@ -42,6 +54,16 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     text.remove_prefix(at + from.size());
   }
   return result.append(text);
+}
+
+Sprite GetResourcesSprite(std::string_view path) {
+  const Sprite picture = Resources::LoadSprite(path);
+  return picture ? Centred(*picture, picture->size) : nullptr;
+}
+
+Sprite GetResourcesSprite(std::string_view path, int width, int height) {
+  const Sprite picture = Resources::LoadSprite(path);
+  return picture ? Centred(*picture, Vec2(width, height)) : nullptr;
 }
 
 Routine SetSpriteAsync(Ref<Image> image, std::string path) {

@@ -24,7 +24,9 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 inline std::string ReplaceText(std::string_view text) { return ReplaceAll(text, "_", " "); }
 inline std::string ReplaceTextLine(std::string_view text) { return ReplaceAll(text, "\\n", "\n"); }
 
-inline Sprite GetResourcesSprite(std::string_view path) { return Resources::LoadSprite(path); }
+// The picture, pivoted at its centre, at its own size or at the given one. Null when there is none.
+Sprite GetResourcesSprite(std::string_view path);
+Sprite GetResourcesSprite(std::string_view path, int width, int height);
 // Shows the picture once it has loaded, if the image is still there and switched on.
 Routine SetSpriteAsync(Ref<Image> image, std::string path);
 

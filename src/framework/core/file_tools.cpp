@@ -4,6 +4,7 @@
 
 #include "engine/core/environment.h"
 #include "engine/core/files.h"
+#include "engine/draw/bitmap.h"
 #include "framework/core/singleton.h"
 
 namespace qm {
@@ -64,6 +65,13 @@ void ResourceIOTool::DeleteFile(const std::string& path) {
   if (fs::remove(path, error)) return;
   if (error) return Debug::Error("File:[{}] {}", path, error.message());
   Debug::Log("File:[{}] dont exists", path);
+}
+
+Bitmap ResourceIOTool::ReadTextureByFile(const std::string& path) { return Bitmap::Load(path); }
+
+void ResourceIOTool::WriteTexture2DByFile(const std::string& path, const Bitmap& picture) {
+  FileTool::CreatFilePath(path);
+  picture.Save(path);
 }
 
 void FileTool::CreatFilePath(const std::string& filepath) { CreatPath(fs::path(filepath).parent_path()); }

@@ -8,6 +8,8 @@
 
 namespace qm {
 
+struct Bitmap;
+
 class ResourceIOTool {
  public:
   static void ResourceLoadAsync(std::string path, LoadCallBack callback);
@@ -20,6 +22,9 @@ class ResourceIOTool {
   // These two log a failure instead.
   static void CreateFile(const std::string& path, std::string_view bytes);
   static void DeleteFile(const std::string& path);
+
+  static Bitmap ReadTextureByFile(const std::string& path);  // empty when there is no such picture
+  static void WriteTexture2DByFile(const std::string& path, const Bitmap& picture);  // a PNG; throws when it cannot
 };
 
 class FileTool {

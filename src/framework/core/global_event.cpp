@@ -30,7 +30,8 @@ void GlobalEvent::AddEvent(const EventKey& key, const EventHandle& handle, bool 
   Handlers& handlers = (isUseOnce ? Static<Bus>().useOnce : Static<Bus>().persistent)[key];
   std::erase_if(handlers, [](const EventHandle& old) { return !old.Alive(); });
   if ((isUseOnce || IsText(key)) && std::ranges::count(handlers, handle) > 0) {
-    return Debug::Warning("already existing EventType: {}", IsText(key) ? key.text : std::to_string(key.value));
+    return Debug::Warning("already existing EventType: {} handle: {}",
+                          IsText(key) ? key.text : std::to_string(key.value), handle.Identity());
   }
   handlers.push_back(handle);
 }

@@ -54,6 +54,7 @@ class EventHandle {
   void operator()(const EventArgs& args) const {
     if (Alive()) (*call_)(args);
   }
+  const void* Identity() const { return call_.get(); }
   bool operator==(const EventHandle& other) const { return call_ == other.call_; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <deque>
+
 #include "engine/core/environment.h"
 #include "engine/ui/input.h"
 #include "framework/core/application_manager.h"
@@ -20,6 +22,27 @@ struct State {
   bool overHeap = false;
 };
 
+struct Preload {
+  std::deque<std::string> waiting;
+  size_t count = 0;  // asked for since the queue was last empty
+  bool isLoading = false;
+  Signal<const LoadState&> onProgress;
+};
+
+void ServePreload() {
+  Preload& preload = Static<Preload>();
+  if (preload.isLoading) return;
+  if (preload.waiting.empty()) {
+    preload.count = 0;
+    return std::exchange(preload.onProgress, {})(kCompleteState);
+  }
+  preload.isLoading = true;
+  ResourceManager::LoadAsync(preload.waiting.front(),
+                             [](const LoadState& state) { Static<Preload>().isLoading = !state.isDone; });
+  preload.waiting.pop_front();
+  preload.onProgress({false, 1 - static_cast<float>(preload.waiting.size()) / static_cast<float>(preload.count)});
+}
+
 // Whether it has gone over since the last look.
 bool Crossed(bool& wasOver, bool isOver) { return !std::exchange(wasOver, isOver) && isOver; }
 
@@ -32,9 +55,9 @@ MemoryUse MemoryUse::Now() {
 }
 
 void MemoryManager::Init() {
-  if (Env().platform != PlatformKind::WindowsEditor) return;
   ApplicationManager::Callbacks().onUpdate.Connect([] {
-    if (Input::KeyDown(Key::F3)) FreeHeapMemory();
+    ServePreload();
+    if (Env().platform == PlatformKind::WindowsEditor && Input::KeyDown(Key::F3)) FreeHeapMemory();
   });
 }
 
@@ -62,8 +85,15 @@ void MemoryManager::MonitorMemorySize(const MemoryUse& use) {
   }
 }
 
-void MemoryManager::LoadRes(const std::vector<std::string>& /*paths*/, const LoadCallBack& callBack) {
-  if (callBack) callBack(kCompleteState);
+void MemoryManager::LoadRes(const std::vector<std::string>& paths, const LoadCallBack& callBack) {
+  if (ResourceManager::GameLoadType() == ResLoadLocation::Resource) {
+    if (callBack) callBack(kCompleteState);
+    return;
+  }
+  Preload& preload = Static<Preload>();
+  if (callBack) preload.onProgress.Connect(callBack);
+  preload.waiting.insert(preload.waiting.end(), paths.begin(), paths.end());
+  preload.count += paths.size();
 }
 
 void MemoryManager::UnLoadRes(const std::vector<std::string>& paths) {

@@ -1,4 +1,4 @@
-// Frees the caches of tables and records on request, and can watch how much memory is in use.
+// Preloads resources, frees the caches of tables and records on request, and can watch how much memory is in use.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +33,7 @@ class MemoryManager {
   // Frees memory near the limits and logs an error beyond them, once for each crossing.
   static void MonitorMemorySize(const MemoryUse& use = MemoryUse::Now());
 
-  // Packaged resources need no preloading, so this reports completion at once.
+  // Queues the loads, which run one at a time, and reports their progress. Packaged resources are done at once.
   static void LoadRes(const std::vector<std::string>& paths, const LoadCallBack& callBack);
   static void UnLoadRes(const std::vector<std::string>& paths);
 

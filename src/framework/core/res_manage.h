@@ -27,4 +27,8 @@ class ResManage : public Component, public Published<ResManage> {
   void Awake() override;
 };
 
+// Other names that a template may give it.
+class MyResManage : public ResManage {};
+class Res : public ResManage {};
+
 }  // namespace qm

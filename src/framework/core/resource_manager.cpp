@@ -1,5 +1,6 @@
 #include "framework/core/resource_manager.h"
 
+#include "engine/core/statics.h"
 #include "framework/core/file_tools.h"
 
 namespace qm {
@@ -27,6 +28,17 @@ std::string ResourceManager::ReadTextFile(std::string_view textName) {
 
 void ResourceManager::LoadAsync(std::string path, LoadCallBack callBack) {
   ResourceIOTool::ResourceLoadAsync(std::move(path), std::move(callBack));
+}
+
+ResLoadLocation& ResourceManager::GameLoadType() {
+  struct State {
+    ResLoadLocation location = ResLoadLocation::Resource;
+  };
+  return Static<State>().location;
+}
+
+ResLoadLocation ResourceManager::GetLoadType(ResLoadLocation loadType) {
+  return GameLoadType() == ResLoadLocation::Resource ? ResLoadLocation::Resource : loadType;
 }
 
 }  // namespace qm

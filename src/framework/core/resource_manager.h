@@ -31,7 +31,8 @@ class ResourceManager {
   // Reports once a frame until it is done; from then on Load gives the resource without delay.
   static void LoadAsync(std::string path, LoadCallBack callBack);
 
-  static ResLoadLocation GetLoadType(ResLoadLocation /*loadType*/) { return ResLoadLocation::Resource; }
+  static ResLoadLocation& GameLoadType();  // Resource, for as long as everything is packaged
+  static ResLoadLocation GetLoadType(ResLoadLocation loadType);
   static void UnLoad(std::string_view /*name*/) {}  // the engine lets go of pictures by itself
 };
 

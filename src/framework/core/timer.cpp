@@ -21,8 +21,18 @@ struct TimerEvent {
   bool ended = false;
 
   bool Running() const { return !ended && owner; }
-  void Call() const {
+  void CallBackTimer() const {
     if (callBack) Guarded(callBack);
+  }
+  void CompleteTimer() {
+    CallBackTimer();
+    elapsed = 0;
+    if (repeatCount > 0) ++callsMade;
+    if (callsMade == repeatCount) ended = true;
+  }
+  void ResetTimer() {
+    callsMade = 0;
+    elapsed = 0;
   }
 };
 
@@ -50,16 +60,12 @@ std::vector<TimerHandle> Named(std::string_view name) {
 void End(TimerEvent& timer, bool isCallBack) {
   if (!timer.Running()) return;
   timer.ended = true;
-  if (isCallBack) timer.Call();
+  if (isCallBack) timer.CallBackTimer();
 }
 
 void Advance(TimerEvent& timer) {
   timer.elapsed += timer.ignoresTimeScale ? Time::UnscaledDelta() : Time::Delta();
-  if (timer.elapsed + kRounding < timer.interval) return;
-  timer.Call();
-  timer.elapsed = 0;
-  if (timer.repeatCount > 0) ++timer.callsMade;
-  if (timer.callsMade == timer.repeatCount) timer.ended = true;
+  if (timer.elapsed + kRounding >= timer.interval) timer.CompleteTimer();
 }
 
 void Step() {
@@ -111,9 +117,7 @@ void Timer::DestroyAllTimer(bool isCallBack) {
 }
 
 void Timer::ResetTimer(const TimerHandle& timer) {
-  if (!CheckRunning(timer, "ResetTimer")) return;
-  timer->callsMade = 0;
-  timer->elapsed = 0;
+  if (CheckRunning(timer, "ResetTimer")) timer->ResetTimer();
 }
 
 void Timer::ResetTimer(std::string_view timerName) {

@@ -25,6 +25,13 @@ bool IsAudible(std::string_view volumeKey) {
   return RecordManager::GetFloatRecord("GameSettingData", volumeKey, 1) > 0;
 }
 
+void InitAudio() {
+  using enum AudioKey;
+  for (const AudioKey music : {bg_music_level, merrychristmas, bg_music_game1, bg_music_game2}) {
+    AudioPlayManager::LoadMusic(AudioPlayManager::ClipName(music));
+  }
+}
+
 }  // namespace
 
 void GameEntry::Init() {
@@ -42,10 +49,7 @@ void GameEntry::Awake() {
 void GameEntry::Start() {
   ApplicationManager::Init();
   UserData::Instance()->InitUserData();
-  for (const AudioKey music :
-       {AudioKey::bg_music_level, AudioKey::merrychristmas, AudioKey::bg_music_game1, AudioKey::bg_music_game2}) {
-    AudioPlayManager::LoadMusic(AudioPlayManager::ClipName(music));
-  }
+  InitAudio();
 }
 
 void GameEntry::OnApplicationFocus(bool focused) {

@@ -55,6 +55,7 @@ void TransitionManager::InScene(Sprite cover) {
 
 Routine TransitionManager::FadeIn(std::string sceneName) {
   stage_ = Stage::FadingIn;
+  SceneTransitionInit(color_);
   co_await Fade(curve_);
   if (GameEntry::Hooks().exitBoard) Guarded(GameEntry::Hooks().exitBoard);
   Guarded([&] { Scenes::Load(sceneName); });
@@ -67,6 +68,7 @@ Routine TransitionManager::FadeIn(std::string sceneName) {
 
 Routine TransitionManager::FadeOut(float delay) {
   stage_ = Stage::FadingOut;
+  SceneTransitionInit(color_);
   SceneTransitionDirection(1);
   if (delay > 0) co_await Seconds(delay);
   co_await Fade(FlipCurve(curve_));
@@ -82,11 +84,23 @@ Routine TransitionManager::Fade(Curve curve) {
   }
 }
 
-void TransitionManager::SceneTransitionDirection(float opacity) {
+void TransitionManager::SceneTransitionInit(Color color) {
   cover_->Object().SetActive(true);
-  cover_->SetColor(color_.WithAlpha(opacity));
-  haze_->SetColor(color_.WithAlpha(opacity));
-  picture_->SetColor(color_.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
+  cover_->SetColor(color);
+  SceneTransitionDirection(0);
+  SceneTransitionEnd();
+}
+
+void TransitionManager::SceneTransitionDirection(float opacity) {
+  const Color color = cover_->GetColor();
+  cover_->SetColor(color.WithAlpha(opacity));
+  haze_->SetColor(color.WithAlpha(opacity));
+  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
+}
+
+void TransitionManager::SceneTransitionEnd() {
+  cover_->SetFillAmount(1);
+  picture_->SetFillAmount(1);
 }
 
 Curve TransitionManager::FlipCurve(const Curve& curve) {

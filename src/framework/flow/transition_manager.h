@@ -23,6 +23,11 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   // Covers the screen at once, and fades out.
   void InScene(Sprite cover);
 
+  // The drawing steps: up but still clear, at that opacity, and filled in whole.
+  void SceneTransitionInit(Color color);
+  void SceneTransitionDirection(float opacity);
+  void SceneTransitionEnd();
+
   // The curve run backwards: a fade in becomes its fade out.
   static Curve FlipCurve(const Curve& curve);
 
@@ -35,7 +40,6 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   Routine FadeIn(std::string sceneName);
   Routine FadeOut(float delay);
   Routine Fade(Curve curve);
-  void SceneTransitionDirection(float opacity);
 
   Ref<Image> cover_;
   Ref<Image> haze_;  // keeps the cover's own scenery from showing through the picture

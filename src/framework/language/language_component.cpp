@@ -13,8 +13,8 @@ void LocalText::Awake() { Object().Get<Text>()->SetText(Common::ReplaceTextLine(
 
 void LanguageComponent::Configure(const Props& props) { props.Read("languageKey", languageKey); }
 
-void LanguageComponent::Start() {
-  GlobalEvent::AddEvent(LanguageEventEnum::LanguageChange, this, [this] { ResetLanguage(); });
+void LanguageComponent::Init() {
+  GlobalEvent::AddEvent(LanguageEventEnum::LanguageChange, this, [this] { ReceviceLanguageChange(); });
   ResetLanguage();
 }
 

@@ -19,13 +19,15 @@ class LocalText : public Component {
 // A text of the general path, which follows the language: "LanguageComponent": {"languageKey": "module/key"}.
 class LanguageComponent : public Component {
  public:
+  void Init();
   void ResetLanguage();
+  void ReceviceLanguageChange() { ResetLanguage(); }
 
   std::string languageKey;
 
  private:
   void Configure(const Props& props) override;
-  void Start() override;
+  void Start() override { Init(); }
 };
 
 }  // namespace qm

@@ -67,6 +67,7 @@ void LanguageManager::Init() {
 }
 
 bool LanguageManager::IsInit() { return Static<State>().isInit; }
+void LanguageManager::SetIsInit(bool isInit) { Static<State>().isInit = isInit; }
 
 void LanguageManager::SetLanguage(std::string_view language) {
   State& state = Initialised();

@@ -32,6 +32,7 @@ class LanguageManager {
 
   static void Init();
   static bool IsInit();
+  static void SetIsInit(bool isInit);  // false has the configuration read again on next use
   // A language that has no data gives way to the default one.
   static void SetLanguage(std::string_view language);
   static const std::string& CurrentLanguage();
@@ -39,6 +40,7 @@ class LanguageManager {
   // "A/B/C" is the key C of the module A_B.
   static std::optional<std::array<std::string, 2>> ChangeKey2ModuleID(std::string_view moduleName_key);
   static std::string GetLanguageDataName(std::string_view languageName, std::string_view moduleName);
+  static constexpr auto GetLanguageDataSaveName = GetLanguageDataName;
 };
 
 }  // namespace qm

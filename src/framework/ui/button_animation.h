@@ -30,6 +30,7 @@ class ButtonAnimation : public Button {
   void SetType(BtnType type, std::string_view animName = "");
   BtnType Type() const { return type_; }
   void ChangeStates(BtnState state);
+  void ReceviceButtonScale();
   void ButtonPingpong();  // one pulse
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -44,7 +45,6 @@ class ButtonAnimation : public Button {
   void Update() override;
   void OnDisable() override;
 
-  void ReceviceButtonScale();
   Tween ScaleBy(float factor, float seconds);
   bool IsPressed() const { return isPointDown_ || springBack_.Running(); }
   void LetGo();

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/draw/camera.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/core/common.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/language/language_manager.h"
+#include "framework/ui/toggle.h"
 #include "framework/ui/ui_input.h"
 
 namespace qm {
@@ -32,13 +34,16 @@ Ref<SceneObject> NthChild(const SceneObject& parent, std::string_view name, int 
   return {};
 }
 
+InputUISource SourceOf(const UIBase& ui, std::string_view control, std::string_view parm) {
+  return {ui.UIEventKey(), std::string(control), std::string(parm)};
+}
+
 }  // namespace
 
 void UIBase::Init(int id) {
   id_ = id;
   name_.clear();
-  restingPositions_.clear();
-  RecordPositions(Object());
+  CreateObjectTable();
   OnInit();
 }
 
@@ -47,6 +52,15 @@ void UIBase::DestroyUI() {
   RemoveAllListener();
   CleanItem();
   OnUIDestroy();
+}
+
+void UIBase::CreateObjectTable() {
+  restingPositions_.clear();
+  RecordPositions(Object());
+}
+
+void UIBase::ClearObject() {
+  std::erase_if(restingPositions_, [](const auto& entry) { return !entry.first; });
 }
 
 void UIBase::RecordPositions(const SceneObject& parent) {
@@ -74,8 +88,14 @@ Vec2 UIBase::GetPosition(std::string_view name, bool islocal) const {
   return islocal ? GetChildObject(name)->LocalPosition() : GetChildObject(name)->WorldPosition();
 }
 
-Ref<InputField> UIBase::GetInputField(std::string_view name) const { return GetChildObject(name)->Get<InputField>(); }
-Ref<ScrollRect> UIBase::GetScrollRect(std::string_view name) const { return GetChildObject(name)->Get<ScrollRect>(); }
+Ref<InputField> UIBase::GetInputField(std::string_view name) const { return Get<InputField>("GetInputField", name); }
+Ref<ScrollRect> UIBase::GetScrollRect(std::string_view name) const { return Get<ScrollRect>("GetScrollRect", name); }
+Ref<Toggle> UIBase::GetToggle(std::string_view name) const { return Get<Toggle>("GetToggle", name); }
+Ref<Canvas> UIBase::GetCanvas(std::string_view name) const { return Get<Canvas>("GetCanvas", name); }
+
+void UIBase::ThrowMissing(std::string_view getter, std::string_view name) const {
+  throw ResourceError(fmt::format("{} {} ->{}<- is Null !", UIName(), getter, name));
+}
 
 void UIBase::SetText(std::string_view name, std::string_view content) {
   GetText(name)->SetText(Common::ReplaceTextLine(content));
@@ -193,22 +213,41 @@ void UIBase::AddEventListener(const EventKey& key, const EventHandle& handle) {
   eventListeners_.emplace_back(key, handle);
 }
 
-void UIBase::AddOnClickListener(std::string_view buttonName, InputEventHandle callback, std::string_view parm) {
-  const InputUISource source{UIEventKey(), std::string(buttonName), std::string(parm)};
-  inputListeners_.push_back(InputUIEventProxy::GetOnClickListener(*GetButton(buttonName), source, std::move(callback)));
+void UIBase::AddOnClickListener(std::string_view buttonName, const ClickHandle& callback, std::string_view parm) {
+  AddOnClickListenerByCreate(*GetButton(buttonName), buttonName, callback, parm);
 }
 
-void UIBase::RemoveOnClickListener(std::string_view buttonName, std::string_view parm) {
-  const std::string key = InputUIEvent{{UIEventKey(), std::string(buttonName), std::string(parm)}}.EventKey();
-  if (std::erase_if(inputListeners_, [&](const auto& listener) { return listener->eventKey == key; }) == 0) {
-    throw std::out_of_range(
-        fmt::format("GetClickRegisterInfo Exception not find RegisterInfo by {} parm {}", buttonName, parm));
+void UIBase::AddOnClickListenerByCreate(Button& button, std::string_view compName, const ClickHandle& callback,
+                                        std::string_view parm) {
+  inputListeners_.push_back(InputUIEventProxy::GetOnClickListener(button, SourceOf(*this, compName, parm), callback));
+  inputListeners_.back()->AddListener();
+}
+
+void UIBase::RemoveOnClickListener(std::string_view buttonName, const ClickHandle& callback, std::string_view parm) {
+  const Registration registration = GetClickRegisterInfo(buttonName, callback, parm);
+  registration->RemoveListener();
+  std::erase(inputListeners_, registration);
+}
+
+UIBase::Registration UIBase::GetClickRegisterInfo(std::string_view buttonName, const ClickHandle& callback,
+                                                  std::string_view parm) const {
+  const std::string key = InputUIOnClickEvent::GetEventKey(SourceOf(*this, buttonName, parm));
+  for (const Registration& registration : inputListeners_) {
+    if (registration->eventKey == key && registration->callBack == callback.Listener()) return registration;
   }
+  throw std::out_of_range(
+      fmt::format("GetClickRegisterInfo Exception not find RegisterInfo by {} parm {}", buttonName, parm));
+}
+
+UIBase::Registration UIBase::GetRegister(std::string_view eventKey) const {
+  const auto found = std::ranges::find(inputListeners_, eventKey, &InputEventRegisterInfo::eventKey);
+  return found == inputListeners_.end() ? nullptr : *found;
 }
 
 void UIBase::RemoveAllListener() {
   for (const auto& [key, handle] : eventListeners_) GlobalEvent::RemoveEvent(key, handle);
   eventListeners_.clear();
+  for (const Registration& registration : inputListeners_) registration->RemoveListener();
   inputListeners_.clear();
 }
 

@@ -16,13 +16,20 @@
 
 namespace qm {
 
+class Canvas;
+class InputEventRegisterInfo;
 class InputField;
+class InputUIOnClickEvent;
 class ScrollRect;
-struct InputEventRegisterInfo;
-struct InputUIEvent;
+class Toggle;
+template <class Event>
+class InputEventHandle;
 
 class UIBase : public Component {
  public:
+  using ClickHandle = InputEventHandle<InputUIOnClickEvent>;
+  using Registration = std::shared_ptr<InputEventRegisterInfo>;
+
   void Init(int id);
   void DestroyUI();
 
@@ -31,27 +38,39 @@ class UIBase : public Component {
   std::string UIEventKey() const { return UIName() + std::to_string(id_); }
 
   // Named children. Child<T>(name) gives any other component.
+  void CreateObjectTable();  // notes where every descendant rests; Init does so
+  void ClearObject();        // forgets those that have been destroyed
   bool HaveObject(std::string_view name) const { return static_cast<bool>(Object().Find(name)); }
   Ref<SceneObject> GetChildObject(std::string_view name) const;
   Vec2 GetChildPosition(std::string_view name) const;  // the anchored position that it had at Init
   Vec2 GetPosition(std::string_view name, bool islocal) const;
-  Ref<Text> GetText(std::string_view name) const { return GetChildObject(name)->Get<Text>(); }
-  Ref<Image> GetImage(std::string_view name) const { return GetChildObject(name)->Get<Image>(); }
-  Ref<Button> GetButton(std::string_view name) const { return GetChildObject(name)->Get<Button>(); }
-  Ref<UIBase> GetUIBase(std::string_view name) const { return GetChildObject(name)->Get<UIBase>(); }
+  Ref<Text> GetText(std::string_view name) const { return Get<Text>("GetText", name); }
+  Ref<Image> GetImage(std::string_view name) const { return Get<Image>("GetImage", name); }
+  Ref<Button> GetButton(std::string_view name) const { return Get<Button>("GetButton", name); }
+  Ref<UIBase> GetUIBase(std::string_view name) const { return Get<UIBase>("GetUIBase", name); }
   Ref<InputField> GetInputField(std::string_view name) const;
   Ref<ScrollRect> GetScrollRect(std::string_view name) const;
+  Ref<Toggle> GetToggle(std::string_view name) const;
+  Ref<Canvas> GetCanvas(std::string_view name) const;
+  Sprite GetSprite(std::string_view name) const { return Get<Image>("GetSprite", name)->GetSprite(); }
+  // An object is its own rectangle, a Text stands in the world too, and an Image is also the raw picture and the bar.
+  SceneObject& RectTransform() const { return Object(); }
+  Ref<SceneObject> GetRectTransform(std::string_view name) const { return GetChildObject(name); }
+  Ref<Text> GetTextMesh(std::string_view name) const { return Get<Text>("GetTextMesh", name); }
+  Ref<Image> GetRawImage(std::string_view name) const { return Get<Image>("GetRawImage", name); }
+  Ref<Image> GetSlider(std::string_view name) const { return Get<Image>("GetSlider", name); }
 
   void SetText(std::string_view name, std::string_view content);  // a backslash and an n break the line
   void SetTextByLangeage(std::string_view name, std::string_view contentID,
                          const std::vector<std::string>& params = {});
   void SetTextByLangeage(std::string_view name, std::string_view moduleName, std::string_view contentID,
                          const std::vector<std::string>& params);
+  void SetMeshText(std::string_view name, std::string_view content) { GetTextMesh(name)->SetText(content); }
   void SetInputText(std::string_view name, std::string content);
   void SetTextColor(std::string_view name, Color color) { GetText(name)->SetColor(color); }
   void SetImageColor(std::string_view name, Color color) { GetImage(name)->SetColor(color); }
   void SetImageAlpha(std::string_view name, float alpha) { GetImage(name)->SetAlpha(alpha); }
-  void SetSlider(std::string_view name, float value) { GetImage(name)->SetFillAmount(value); }
+  void SetSlider(std::string_view name, float value) { GetSlider(name)->SetFillAmount(value); }
   void SetActive(std::string_view name, bool isShow) { GetChildObject(name)->SetActive(isShow); }
   void SetEnabeled(std::string_view name, bool enable) { GetButton(name)->SetEnabled(enable); }
   void SetButtonInteractable(std::string_view name, bool enable) { GetButton(name)->SetInteractable(enable); }
@@ -75,9 +94,14 @@ class UIBase : public Component {
   // Listeners, which last until RemoveAllListener: for a window, until it closes.
   void AddEventListener(const EventKey& key, std::function<void()> handler);
   void AddEventListener(const EventKey& key, const EventHandle& handle);
-  void AddOnClickListener(std::string_view buttonName, std::function<void(const InputUIEvent&)> callback,
-                          std::string_view parm = "");
-  void RemoveOnClickListener(std::string_view buttonName, std::string_view parm = "");
+  void AddOnClickListener(std::string_view buttonName, const ClickHandle& callback, std::string_view parm = "");
+  void AddOnClickListenerByCreate(Button& button, std::string_view compName, const ClickHandle& callback,
+                                  std::string_view parm = "");
+  // These two throw when there is no such listener.
+  void RemoveOnClickListener(std::string_view buttonName, const ClickHandle& callback, std::string_view parm = "");
+  Registration GetClickRegisterInfo(std::string_view buttonName, const ClickHandle& callback,
+                                    std::string_view parm = "") const;
+  Registration GetRegister(std::string_view eventKey) const;  // null when there is none
   virtual void RemoveAllListener();
 
   // Guide mode raises an object above a tutorial's overlay.
@@ -99,6 +123,13 @@ class UIBase : public Component {
   virtual void OnInit() {}
   virtual void OnUIDestroy() {}
 
+  template <class T>
+  Ref<T> Get(std::string_view getter, std::string_view name) const {
+    const Ref<T> component = GetChildObject(name)->TryGet<T>();
+    if (!component) ThrowMissing(getter, name);
+    return component;
+  }
+  [[noreturn]] void ThrowMissing(std::string_view getter, std::string_view name) const;
   void RecordPositions(const SceneObject& parent);
   Ref<UIBase> FindItem(std::string_view itemName, int index) const;
 
@@ -108,7 +139,7 @@ class UIBase : public Component {
   std::vector<Ref<UIBase>> items_;
   int nextItemId_ = 0;
   std::vector<std::pair<EventKey, EventHandle>> eventListeners_;
-  std::vector<std::shared_ptr<InputEventRegisterInfo>> inputListeners_;
+  std::vector<Registration> inputListeners_;
   std::vector<GuideChangeData> guides_;
 };
 

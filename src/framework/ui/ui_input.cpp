@@ -1,48 +1,8 @@
 #include "framework/ui/ui_input.h"
 
-#include <map>
-
-#include "engine/core/statics.h"
 #include "engine/core/time.h"
 
 namespace qm {
-
-namespace {
-
-struct State {
-  std::map<std::string, InputManager::Listeners> byKey;
-  InputManager::Listeners everything;
-  bool active = true;
-};
-
-InputUIEventProxy::Registration Listen(const InputUISource& source, InputUIEventType type, InputEventHandle callback) {
-  const auto registration = std::make_shared<InputEventRegisterInfo>();
-  registration->eventKey = InputUIEvent{source, type}.EventKey();
-  InputManager::ListenersOf(registration->eventKey).Connect(*registration, std::move(callback));
-  return registration;
-}
-
-}  // namespace
-
-std::string InputUIEvent::EventKey() const {
-  constexpr std::string_view kKinds[] = {"Click",     "Scroll",    "LongPress", "LongPress",
-                                         "LongPress", "BeginDrag", "Drag",      "EndDrag"};
-  return fmt::format("{}.{}.{}.{}", source.name, source.compName, source.pram, kKinds[static_cast<int>(type)]);
-}
-
-InputManager::Listeners& InputManager::ListenersOf(const std::string& eventKey) {
-  return Static<State>().byKey[eventKey];
-}
-
-InputManager::Listeners& InputManager::OnEveryEventDispatch() { return Static<State>().everything; }
-
-bool& InputManager::IsActive() { return Static<State>().active; }
-
-void InputManager::Dispatch(const InputUIEvent& event) {
-  if (!IsActive()) return;
-  ListenersOf(event.EventKey())(event);
-  OnEveryEventDispatch()(event);
-}
 
 void LongPressAcceptor::OnPointerDown(const PointerEvent& /*event*/) {
   heldFor_ = 0;
@@ -63,33 +23,111 @@ void LongPressAcceptor::Update() {
   OnLongPress(InputUIEventType::LongPress);
 }
 
+InputEventRegisterInfo::InputEventRegisterInfo(InputManager::Dispatcher dispatcher, std::string key,
+                                               InputListener listener, Tie tie)
+    : eventKey(std::move(key)),
+      callBack(std::move(listener)),
+      dispatcher_(std::move(dispatcher)),
+      tie_(std::move(tie)) {}
+
+void InputEventRegisterInfo::AddListener() {
+  if (tied_) return;
+  tied_ = std::make_unique<Trackable>();
+  dispatcher_->AddListener(eventKey, callBack);
+  if (tie_) tie_(*tied_);
+}
+
+void InputEventRegisterInfo::RemoveListener() {
+  if (std::exchange(tied_, nullptr)) dispatcher_->RemoveListener(eventKey, callBack);
+}
+
 namespace InputUIEventProxy {
 
-Registration GetOnClickListener(Button& button, const InputUISource& source, InputEventHandle callback) {
-  const Registration registration = Listen(source, InputUIEventType::Click, std::move(callback));
-  button.onClick.Connect(*registration, [source] { InputManager::Dispatch({source, InputUIEventType::Click}); });
+namespace {
+
+template <class Event>
+Registration Register(const InputUISource& source, const InputEventHandle<Event>& callback,
+                      InputEventRegisterInfo::Tie tie) {
+  return std::make_shared<InputEventRegisterInfo>(InputManager::GetDispatcher<Event>(), Event::GetEventKey(source),
+                                                  callback.Listener(), std::move(tie));
+}
+
+// Has that signal of the control call dispatch.
+template <class Control, class... Args>
+InputEventRegisterInfo::Tie Tie(Ref<Control> control, Signal<Args...> Control::*signal, const InputUISource& source,
+                                void (*dispatch)(const InputUISource&, Args...)) {
+  return
+      [=](Trackable& owner) { ((*control).*signal).Connect(owner, [=](Args... args) { dispatch(source, args...); }); };
+}
+
+template <class Event>
+Event GetUIEvent(const InputUISource& source, Vec2 position = {}, Vec2 delta = {}) {
+  Event event;
+  event.source = source;
+  event.position = position;
+  event.delta = delta;
+  return event;
+}
+
+void Send(const auto& event) {
+  if (IInputProxyBase::IsActive()) InputManager::Dispatch(event);
+}
+
+}  // namespace
+
+Registration GetOnClickListener(Ref<Button> button, const InputUISource& source,
+                                const InputEventHandle<InputUIOnClickEvent>& callback) {
+  return Register(source, callback, Tie(button, &Button::onClick, source, DispatchOnClickEvent));
+}
+
+Registration GetLongPressListener(Ref<LongPressAcceptor> acceptor, const InputUISource& source,
+                                  const InputEventHandle<InputUILongPressEvent>& callback) {
+  return Register(source, callback, Tie(acceptor, &LongPressAcceptor::OnLongPress, source, DispatchLongPressEvent));
+}
+
+Registration GetOnBeginDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                                    const InputEventHandle<InputUIOnBeginDragEvent>& callback) {
+  return Register(source, callback, Tie(acceptor, &DragAcceptor::onBeginDrag, source, DispatchBeginDragEvent));
+}
+
+Registration GetOnDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                               const InputEventHandle<InputUIOnDragEvent>& callback) {
+  return Register(source, callback, Tie(acceptor, &DragAcceptor::onDrag, source, DispatchDragEvent));
+}
+
+Registration GetOnEndDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                                  const InputEventHandle<InputUIOnEndDragEvent>& callback) {
+  return Register(source, callback, Tie(acceptor, &DragAcceptor::onEndDrag, source, DispatchEndDragEvent));
+}
+
+Registration GetOnScrollListener(const InputUISource& source, const InputEventHandle<InputUIOnScrollEvent>& callback) {
+  const Registration registration = Register(source, callback, nullptr);
+  registration->AddListener();
   return registration;
 }
 
-Registration GetLongPressListener(LongPressAcceptor& acceptor, const InputUISource& source, InputEventHandle callback) {
-  const Registration registration = Listen(source, InputUIEventType::LongPress, std::move(callback));
-  acceptor.OnLongPress.Connect(*registration, [source](InputUIEventType stage) {
-    InputManager::Dispatch({source, stage});
-  });
-  return registration;
+void DispatchOnClickEvent(const InputUISource& source) { Send(GetUIEvent<InputUIOnClickEvent>(source)); }
+
+void DispatchLongPressEvent(const InputUISource& source, InputUIEventType stage) {
+  auto event = GetUIEvent<InputUILongPressEvent>(source);
+  event.type = stage;
+  Send(event);
 }
 
-Registration GetOnDragListener(DragAcceptor& acceptor, InputUIEventType stage, const InputUISource& source,
-                               InputEventHandle callback) {
-  const Registration registration = Listen(source, stage, std::move(callback));
-  acceptor.onDrag.Connect(*registration, [source, stage](InputUIEventType reached, const PointerEvent& pointer) {
-    if (reached == stage) InputManager::Dispatch({source, stage, pointer.position, pointer.delta});
-  });
-  return registration;
+void DispatchScrollEvent(const InputUISource& source, Vec2 position) {
+  Send(GetUIEvent<InputUIOnScrollEvent>(source, position));
 }
 
-Registration GetOnScrollListener(const InputUISource& source, InputEventHandle callback) {
-  return Listen(source, InputUIEventType::Scroll, std::move(callback));
+void DispatchBeginDragEvent(const InputUISource& source, const PointerEvent& pointer) {
+  Send(GetUIEvent<InputUIOnBeginDragEvent>(source, pointer.position, pointer.delta));
+}
+
+void DispatchDragEvent(const InputUISource& source, const PointerEvent& pointer) {
+  Send(GetUIEvent<InputUIOnDragEvent>(source, pointer.position, pointer.delta));
+}
+
+void DispatchEndDragEvent(const InputUISource& source, const PointerEvent& pointer) {
+  Send(GetUIEvent<InputUIOnEndDragEvent>(source, pointer.position, pointer.delta));
 }
 
 }  // namespace InputUIEventProxy

@@ -1,59 +1,22 @@
-// Keyed dispatch of interface input. A control's click, press, scroll or drag becomes an event with a key such as
-// "PlayWindow0.BtnOk.1.Click", which goes to that key's listeners and then to those that hear everything.
+// Ties controls to the input layer: a control's click, press or drag becomes an event, which InputManager dispatches.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/ui/button.h"
+#include "framework/ui/input_manager.h"
 
 namespace qm {
 
-enum class InputUIEventType { Click, Scroll, PressDown, PressUp, LongPress, BeginDrag, Drag, EndDrag };
-
-// Which control of which window, and a parameter of the listener's choosing.
-struct InputUISource {
-  std::string name;  // the window's event key
-  std::string compName;
-  std::string pram;
-};
-
-struct InputUIEvent {
-  InputUISource source;
-  InputUIEventType type = InputUIEventType::Click;
-  Vec2 position{};  // of a scroll or a drag
-  Vec2 delta{};     // of a drag
-
-  // The three stages of a press share the key of the long press.
-  std::string EventKey() const;
-};
-
-using InputEventHandle = std::function<void(const InputUIEvent&)>;
-
-class InputManager {
- public:
-  using Listeners = Signal<const InputUIEvent&>;
-
-  static Listeners& ListenersOf(const std::string& eventKey);
-  static Listeners& OnEveryEventDispatch();
-  static bool& IsActive();  // while it is false nothing is dispatched
-  static void Dispatch(const InputUIEvent& event);
-};
-
-// A listener and its tie to a control. Both last as long as it does.
-struct InputEventRegisterInfo : Trackable {
-  std::string eventKey;
-};
-
 class DragAcceptor : public Component, public DragHandler {
  public:
-  void OnBeginDrag(const PointerEvent& event) override { onDrag(InputUIEventType::BeginDrag, event); }
-  void OnDrag(const PointerEvent& event) override { onDrag(InputUIEventType::Drag, event); }
-  void OnEndDrag(const PointerEvent& event) override { onDrag(InputUIEventType::EndDrag, event); }
+  void OnBeginDrag(const PointerEvent& event) override { onBeginDrag(event); }
+  void OnDrag(const PointerEvent& event) override { onDrag(event); }
+  void OnEndDrag(const PointerEvent& event) override { onEndDrag(event); }
 
-  Signal<InputUIEventType, const PointerEvent&> onDrag;
+  Signal<const PointerEvent&> onBeginDrag, onDrag, onEndDrag;
 };
 
 class LongPressAcceptor : public Component, public PointerHandler {
@@ -73,19 +36,52 @@ class LongPressAcceptor : public Component, public PointerHandler {
   bool waiting_ = false;  // held, and not yet for long
 };
 
-// Makes a control's input into events, and listens for them.
+// A listener and its tie to a control. Both hold from AddListener until RemoveListener, or until this is destroyed.
+class InputEventRegisterInfo {
+ public:
+  // Connects the control's signal on behalf of that owner.
+  using Tie = std::function<void(Trackable& owner)>;
+
+  InputEventRegisterInfo(InputManager::Dispatcher dispatcher, std::string key, InputListener listener, Tie tie);
+  ~InputEventRegisterInfo() { RemoveListener(); }
+
+  void AddListener();
+  void RemoveListener();
+
+  const std::string eventKey;
+  const InputListener callBack;
+
+ private:
+  InputManager::Dispatcher dispatcher_;
+  Tie tie_;
+  std::unique_ptr<Trackable> tied_;
+};
+
 namespace InputUIEventProxy {
 
 using Registration = std::shared_ptr<InputEventRegisterInfo>;
 
-[[nodiscard]] Registration GetOnClickListener(Button& button, const InputUISource& source, InputEventHandle callback);
-[[nodiscard]] Registration GetLongPressListener(LongPressAcceptor& acceptor, const InputUISource& source,
-                                                InputEventHandle callback);
-// stage is BeginDrag, Drag or EndDrag.
-[[nodiscard]] Registration GetOnDragListener(DragAcceptor& acceptor, InputUIEventType stage,
-                                             const InputUISource& source, InputEventHandle callback);
-// No control is tied to it: whoever scrolls dispatches the event.
-[[nodiscard]] Registration GetOnScrollListener(const InputUISource& source, InputEventHandle callback);
+// These wait for their AddListener.
+Registration GetOnClickListener(Ref<Button> button, const InputUISource& source,
+                                const InputEventHandle<InputUIOnClickEvent>& callback);
+Registration GetLongPressListener(Ref<LongPressAcceptor> acceptor, const InputUISource& source,
+                                  const InputEventHandle<InputUILongPressEvent>& callback);
+Registration GetOnBeginDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                                    const InputEventHandle<InputUIOnBeginDragEvent>& callback);
+Registration GetOnDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                               const InputEventHandle<InputUIOnDragEvent>& callback);
+Registration GetOnEndDragListener(Ref<DragAcceptor> acceptor, const InputUISource& source,
+                                  const InputEventHandle<InputUIOnEndDragEvent>& callback);
+// This one listens at once, and has no control: whoever scrolls dispatches the event.
+[[nodiscard]] Registration GetOnScrollListener(const InputUISource& source,
+                                               const InputEventHandle<InputUIOnScrollEvent>& callback);
+
+void DispatchOnClickEvent(const InputUISource& source);
+void DispatchLongPressEvent(const InputUISource& source, InputUIEventType stage);
+void DispatchScrollEvent(const InputUISource& source, Vec2 position);
+void DispatchBeginDragEvent(const InputUISource& source, const PointerEvent& pointer);
+void DispatchDragEvent(const InputUISource& source, const PointerEvent& pointer);
+void DispatchEndDragEvent(const InputUISource& source, const PointerEvent& pointer);
 
 }  // namespace InputUIEventProxy
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/statics.h"
+#include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/core/resource_manager.h"
@@ -13,6 +14,8 @@
 namespace qm {
 
 namespace {
+
+constexpr const char* kRootTemplate = "UI/UIManager";
 
 using WindowStatus = UIWindowBase::WindowStatus;
 using Windows = std::vector<Ref<UIWindowBase>>;  // oldest first
@@ -55,11 +58,11 @@ int GetUIID(std::string_view name) {
 }
 
 // A window's fault is logged, and the manager goes on.
-void CallHook(const UIWindowBase& ui, std::string_view hookName, const std::function<void()>& hook) {
+void CallHook(const UIWindowBase& ui, std::string_view errorTitle, const std::function<void()>& hook) {
   try {
     hook();
   } catch (const std::exception& error) {
-    Debug::Error("{} {} Exception: {}", ui.UIName(), hookName, error.what());
+    Debug::Error("{} {}{}", ui.UIName(), errorTitle, error.what());
   }
 }
 
@@ -69,15 +72,21 @@ void UIManager::Init() {
   Ref<SceneObject>& root = Static<State>().root;
   if (root) return;
   root = Scenes::Find("UIManager");
-  if (!root) root = GameObjectManager::CreateGameObject("UI/UIManager");
+  if (!root) root = GameObjectManager::CreateGameObject(kRootTemplate);
   root->KeepAcrossScenes();
+}
+
+void UIManager::InitAsync() {
+  ResourceManager::LoadAsync(kRootTemplate, [](const LoadState& state) {
+    if (state.isDone) Init();
+  });
 }
 
 Ref<UIWindowBase> UIManager::CreateUIWindow(std::string_view UIName) {
   const Ref<UIWindowBase> ui =
       GameObjectManager::CreateGameObject(fmt::format("UI/{0}/{0}", UIName), Root())->Get<UIWindowBase>();
   UISystemEvent::Dispatch(*ui, UIEvent::OnInit);
-  CallHook(*ui, "OnInit", [&] { ui->Init(GetUIID(UIName)); });
+  CallHook(*ui, "OnInit Exception: ", [&] { ui->Init(GetUIID(UIName)); });
   Hidden().push_back(ui);
   ui->Hide();
   Layers().SetLayer(*ui);
@@ -100,7 +109,7 @@ Ref<UIWindowBase> UIManager::OpenUIWindow(std::string_view UIName, UICallBack ca
 
   ui->status_ = WindowStatus::OpenAnim;
   UISystemEvent::Dispatch(*ui, UIEvent::OnOpen);
-  CallHook(*ui, "OnOpen", [&] { ui->OnOpen(); });
+  CallHook(*ui, "OnOpen Exception: ", [&] { ui->OnOpen(); });
   if (ui->IsOpen()) Animations().StartEnterAnim(*ui, std::move(callback));
   return ui;
 }
@@ -124,8 +133,9 @@ std::function<void(UIWindowBase&, int)>& UIManager::InitTreasureChestHook() {
 
 void UIManager::CloseUIWindow(UIWindowBase& UI, bool isPlayAnim, UICallBack callback) {
   if (!Remove(Open(), UI)) {
-    throw std::logic_error(
-        fmt::format("UIManager: RemoveUI error dont find UI: ->{}<-  {}", UI.UIName(), UI.Object().Describe()));
+    throw std::logic_error(fmt::format("UIManager: RemoveUI error dont find {}: ->{}<-  {}",
+                                       UI.Status() == WindowStatus::Create ? "UI name" : "UI", UI.UIName(),
+                                       UI.Object().Describe()));
   }
   UI.open_ = false;
   UI.Object().SetInteractable(false);  // or its purchase could be paid for again while it leaves
@@ -147,7 +157,7 @@ void UIManager::CloseUIWindow(UIWindowBase& UI, bool isPlayAnim, UICallBack call
 void UIManager::FinishClose(UIWindowBase& UI) {
   UI.status_ = WindowStatus::Close;
   UISystemEvent::Dispatch(UI, UIEvent::OnClose);
-  CallHook(UI, "OnClose", [&] { UI.OnClose(); });
+  CallHook(UI, "OnClose Exception: ", [&] { UI.OnClose(); });
   Stacks().OnUIClose(UI);
   Hidden().emplace_back(UI);
   UI.Hide();
@@ -165,18 +175,12 @@ void UIManager::CloseAllUI(bool isPlayAnim) {
   }
 }
 
-void UIManager::CloseLastUI(UIType uiType) {
-  if (const Ref<UIWindowBase> top = GetLastUI(uiType); top && top->IsOpen()) top->OnClickClose();
-}
+void UIManager::CloseLastUI(UIType uiType) { Stacks().CloseLastUIWindow(uiType); }
 
 Ref<UIWindowBase> UIManager::GetUI(std::string_view UIName) { return Newest(Open(), UIName); }
 Ref<UIWindowBase> UIManager::GetHideUI(std::string_view UIName) { return Newest(Hidden(), UIName); }
 
-Ref<UIWindowBase> UIManager::GetLastUI(UIType uiType) {
-  if (uiType == UIType::GameUI) throw std::invalid_argument("CloseLastUIWindow does not support GameUI");
-  return Stacks().Top(uiType);
-}
-
+Ref<UIWindowBase> UIManager::GetLastUI(UIType uiType) { return Stacks().GetLastUI(uiType); }
 int UIManager::GetNormalUICount() { return Stacks().Count(UIType::Normal); }
 
 bool UIManager::IsHasUIShowing() {
@@ -212,7 +216,7 @@ Ref<UIBase> UIManager::GetUIBaseByEventKey(std::string_view eventKey) {
 Ref<UIWindowBase> UIManager::ShowUI(UIWindowBase& ui) {
   ui.status_ = WindowStatus::Open;
   UISystemEvent::Dispatch(ui, UIEvent::OnShow);
-  CallHook(ui, "OnShow", [&] {
+  CallHook(ui, "OnShow Exception: ", [&] {
     ui.Show();
     ui.OnShow();
   });
@@ -222,7 +226,7 @@ Ref<UIWindowBase> UIManager::ShowUI(UIWindowBase& ui) {
 Ref<UIWindowBase> UIManager::HideUI(UIWindowBase& ui) {
   ui.status_ = WindowStatus::Hide;
   UISystemEvent::Dispatch(ui, UIEvent::OnHide);
-  CallHook(ui, "OnHide", [&] {
+  CallHook(ui, "OnHide Exception: ", [&] {
     ui.Hide();
     ui.OnHide();
   });
@@ -248,7 +252,7 @@ void UIManager::DestroyUI(UIWindowBase& UI) {
   Stacks().OnUIClose(UI);
   UI.open_ = false;
   UISystemEvent::Dispatch(UI, UIEvent::OnDestroy);
-  CallHook(UI, "OnDestroy", [&] { UI.DestroyUI(); });
+  CallHook(UI, "OnDestroy :", [&] { UI.DestroyUI(); });
   UI.Object().Destroy();
 }
 
@@ -271,7 +275,15 @@ void UIManager::SetEventSystemEnable(bool enable) {
   events->SetEnabled(enable);
 }
 
-std::vector<std::string> UIManager::GetCameraNames() { return Layers().CameraKeys(); }
+std::vector<std::string> UIManager::GetCameraNames() {
+  std::vector<std::string> names;
+  for (const UICameraData& layers : Layers().UICameraList()) names.push_back(layers.key);
+  return names;
+}
+
+Ref<Camera> UIManager::GetCamera(std::string_view cameraKey) {
+  return Layers().GetUICameraDataByKey(cameraKey).root ? Camera::Main() : nullptr;
+}
 
 void UIManager::ChangeUICamera(UIWindowBase& ui, std::string_view cameraKey) { Layers().SetLayer(ui, cameraKey); }
 

@@ -15,9 +15,12 @@
 
 namespace qm {
 
+class Camera;
+
 class UIManager {
  public:
   static void Init();
+  static void InitAsync();  // the same after a load in the background
 
   // The callback runs when the enter animation is done. Refuses, with an empty result and no callback, when a window
   // of that name is the top one of the Normal layer.
@@ -90,6 +93,8 @@ class UIManager {
 
   static void SetEventSystemEnable(bool enable);
   static std::vector<std::string> GetCameraNames();
+  // Every set of layers lies on a canvas, which the scene's camera shows; empty in a scene without one.
+  static Ref<Camera> GetCamera(std::string_view cameraKey);
   static void ChangeUICamera(UIWindowBase& ui, std::string_view cameraKey);
   static void ResetUICamera(UIWindowBase& ui) { ChangeUICamera(ui, ui.CameraKey()); }
 

@@ -1,6 +1,7 @@
 // The three components on the window manager's root object, "UI/UIManager". Only UIManager uses them.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -9,17 +10,26 @@
 
 namespace qm {
 
-// Where windows are put. "UICameraList" names children that each hold a parent for every layer type.
+// One set of layers: a child of the root that holds a parent for every layer type.
+struct UICameraData {
+  std::string key;
+  Ref<SceneObject> root;
+  std::array<Ref<SceneObject>, 5> parents;  // by UIType
+};
+
+// Where windows are put. "UICameraList" names the sets of layers; the first is the default.
 class UILayerManager : public Component {
  public:
-  // An empty key means the window's own, and failing that the first.
+  // An empty key means the window's own.
   void SetLayer(UIWindowBase& ui, std::string_view cameraKey = "") const;
-  const std::vector<std::string>& CameraKeys() const { return cameraKeys_; }
+  // An empty key means the default; an unknown one throws.
+  const UICameraData& GetUICameraDataByKey(std::string_view key) const;
+  const std::vector<UICameraData>& UICameraList() const { return cameras_; }
 
  private:
   void Configure(const Props& props) override;
 
-  std::vector<std::string> cameraKeys_;
+  std::vector<UICameraData> cameras_;
 };
 
 // A stack of windows for each layer type but GameUI.
@@ -27,7 +37,9 @@ class UIStackManager : public Component {
  public:
   void OnUIOpen(UIWindowBase& ui);
   void OnUIClose(UIWindowBase& ui) { std::erase(stacks_[ui.Type()], Ref<UIWindowBase>(ui)); }
-  Ref<UIWindowBase> Top(UIType uiType);  // always empty for GameUI
+  Ref<UIWindowBase> Top(UIType uiType);        // always empty for GameUI
+  Ref<UIWindowBase> GetLastUI(UIType uiType);  // throws for GameUI
+  void CloseLastUIWindow(UIType uiType);
   int Count(UIType uiType) { return static_cast<int>(stacks_[uiType].size()); }
 
  private:
@@ -43,6 +55,10 @@ class UIAnimManager : public Component {
 
  private:
   using Animation = Routine (UIWindowBase::*)(UIAnimCallBack);
+
+  static void EndEnterAnim(UIWindowBase& ui, const UICallBack& callback);
+  static void EndPauserAnim(UIWindowBase& ui);
+  static void EndExitAnim(UIWindowBase& ui, const UICallBack& callback);
 
   Routine Run(Ref<UIWindowBase> ui, Animation animation, UICallBack onComplete);
 };

@@ -3,27 +3,16 @@
 
 #include <string>
 
+#include "data/tables/named_enum.h"
 #include "engine/core/signal.h"
 
 namespace qm {
 
 class UIWindowBase;
 
-enum class UIEvent {
-  OnOpen,
-  OnClose,
-  OnHide,
-  OnShow,
-  OnInit,
-  OnDestroy,
-  OnRefresh,
-  OnStartEnterAnim,
-  OnCompleteEnterAnim,
-  OnStartExitAnim,
-  OnCompleteExitAnim,
-  OnStartPauseAnim,
-  OnCompletePauseAnim,
-};
+QM_NAMED_ENUM(UIEvent, OnOpen, OnClose, OnHide, OnShow, OnInit, OnDestroy, OnRefresh, OnStartEnterAnim,
+              OnCompleteEnterAnim, OnStartExitAnim, OnCompleteExitAnim, OnStartPauseAnim, OnCompletePauseAnim,
+              OnStartRestoreAnim, OnCompleteRestoreAnim)
 
 class UISystemEvent {
  public:

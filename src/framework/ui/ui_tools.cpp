@@ -25,13 +25,13 @@ void UIStyleComponent::Configure(const Props& props) {
   props.Read("languageID", languageID);
 }
 
-std::string toHtmlColor(Color color) {
+std::string HtmlColorExtensions::toHtmlColor(Color color) {
   const auto byte = [](float share) { return std::lround(Clamp01(share) * 255); };
   return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-std::string toHtmlColor(std::int32_t rgb) { return fmt::format("#{:06x}ff", rgb & 0xffffff); }
+std::string HtmlColorExtensions::toHtmlColor(std::int32_t rgb) { return fmt::format("#{:06x}ff", rgb & 0xffffff); }
 
-std::string toHtmlColor(std::uint32_t argb) { return fmt::format("#{:08x}", std::rotl(argb, 8)); }
+std::string HtmlColorExtensions::toHtmlColor(std::uint32_t argb) { return fmt::format("#{:08x}", std::rotl(argb, 8)); }
 
 }  // namespace qm

@@ -52,8 +52,10 @@ inline constexpr std::string_view Yellow = "#ffff00ff";
 }  // namespace HtmlColor
 
 // "#rrggbbaa".
+namespace HtmlColorExtensions {
 std::string toHtmlColor(Color color);
 std::string toHtmlColor(std::int32_t rgb);
 std::string toHtmlColor(std::uint32_t argb);
+}  // namespace HtmlColorExtensions
 
 }  // namespace qm

@@ -11,14 +11,14 @@ namespace qm {
 
 namespace {
 
-constexpr const char* kEventsOnce[] = {"OpenDay1",       "OpenDay2",       "OpenDay3",        "OpenDay4",
-                                       "OpenDay5",       "OpenDay6",       "OpenDay7",        "SignIn_1",
-                                       "SignIn_2",       "SignIn_3",       "SignIn_4",        "SignIn_5",
-                                       "SignIn_6",       "SignIn_7",       "Reward_Viedo_1",  "Reward_Viedo_3",
-                                       "Reward_Viedo_5", "Reward_Viedo_7", "Reward_Viedo_10", "Reward_Viedo_20"};
-constexpr const char* kEventsNormal[] = {"IAP_Shop_Walk", "IAP_User_Potential", "IAP_20",    "IAP_20_50", "IAP_50",
-                                         "Level_10",      "Level_15",           "Level_20",  "Level_50",  "Level_100",
-                                         "Level_150",     "Level_200",          "Level_250", "Level_300"};
+constexpr const char* kFirebaseEventOnce[] = {"OpenDay1",       "OpenDay2",       "OpenDay3",        "OpenDay4",
+                                              "OpenDay5",       "OpenDay6",       "OpenDay7",        "SignIn_1",
+                                              "SignIn_2",       "SignIn_3",       "SignIn_4",        "SignIn_5",
+                                              "SignIn_6",       "SignIn_7",       "Reward_Viedo_1",  "Reward_Viedo_3",
+                                              "Reward_Viedo_5", "Reward_Viedo_7", "Reward_Viedo_10", "Reward_Viedo_20"};
+constexpr const char* kFirebaseEventNormal[] = {
+    "IAP_Shop_Walk", "IAP_User_Potential", "IAP_20",    "IAP_20_50", "IAP_50",    "Level_10",  "Level_15",
+    "Level_20",      "Level_50",           "Level_100", "Level_150", "Level_200", "Level_250", "Level_300"};
 constexpr float kStepSeconds = 0.5f;
 constexpr int kSecondsPerDay = 24 * 3600;
 constexpr int kCountedDays = 7;
@@ -38,8 +38,8 @@ Routine Replay(std::string event) {
 }  // namespace
 
 Routine AndroidManager::SendEventQueue() {
-  for (const std::string event : kEventsOnce) co_await Replay(event);
-  for (const std::string event : kEventsNormal) co_await Replay(event);
+  for (const std::string event : kFirebaseEventOnce) co_await Replay(event);
+  for (const std::string event : kFirebaseEventNormal) co_await Replay(event);
 }
 
 Routine AndroidManager::dealyUpLog() {
