@@ -11,6 +11,10 @@
 #include "playtest/bench.h"
 #include "playtest/level_runs.h"
 #include "playtest/script.h"
+#include "playtest/trials/kills.h"
+#include "playtest/trials/monkey.h"
+#include "playtest/trials/mutations.h"
+#include "playtest/trials/saves.h"
 
 namespace qm {
 namespace {
@@ -84,6 +88,51 @@ void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
   });
 }
 
+void AddMonkeyCommand(CLI::App& app, const RunOptions& options) {
+  CLI::App* command = app.add_subcommand("monkey", "Random play of the whole game; prints what it has seen");
+  const CLI::Option* minutes = command->add_option("MINUTES", "Of game time")->required()->check(CLI::PositiveNumber);
+  const CLI::Option* completed = command->add_option("--completed", "Start as a player who has completed N levels")
+                                     ->default_val(0)
+                                     ->check(CLI::Range(0, UserData::GetMaxLevel()));
+  const CLI::Option* trace = command->add_flag("--trace")->description("Print every input");
+  command->callback([=, &options] {
+    GameDriver game(options);
+    SkipAhead(game, completed->as<int>());
+    Monkey monkey(game);
+    if (*trace) monkey.trace = &std::cout;
+    monkey.Play(minutes->as<double>() * 60);
+    monkey.Report(std::cout);
+  });
+}
+
+void AddKillsCommand(CLI::App& app, const RunOptions& options) {
+  CLI::App* command = app.add_subcommand("kills", "Kill the game at random moments, and check its records");
+  const CLI::Option* count = command->add_option("COUNT", "How often")->required()->check(CLI::PositiveNumber);
+  command->callback([count, &options] {
+    const KillReport report = KillRepeatedly(options, count->as<int>());
+    fmt::print("{} kills, {} of them during a save; completed levels: {}\n", count->as<int>(), report.duringSaves,
+               report.completed);
+  });
+}
+
+void AddMutateCommand(CLI::App& app, const RunOptions& options) {
+  const auto run = std::make_shared<MutationRun>();
+  CLI::App* command = app.add_subcommand("mutate", "Feed the game damaged files or messages");
+  const CLI::Option* kind = command->add_option("KIND", "record, level, tutorial, table or bridge")->required();
+  command->add_option("COUNT", run->count, "Inputs, on one seed after another")->required()->check(CLI::PositiveNumber);
+  command->add_option("--play-every", run->playEvery, "The monkey also plays one input in so many")
+      ->check(CLI::PositiveNumber);
+  command->callback([run, kind, &options] {
+    const std::optional<InputKind> known = FindEnum<InputKind>(kind->as<std::string>());
+    if (!known) throw std::invalid_argument("KIND is one of " + kind->get_description());
+    run->kind = *known;
+    run->options = options;
+    const MutationReport report = FeedMutations(*run, std::cout);
+    fmt::print("{} taken, {} refused, {} played\n", report.taken, report.refused, report.played);
+    if (report.faults > 0) throw PlaytestFailure(fmt::format("{} of the inputs showed a fault", report.faults));
+  });
+}
+
 }  // namespace
 }  // namespace qm
 
@@ -101,6 +150,9 @@ int main(int argc, char** argv) try {
   command->callback([&] { PlayScript(options, script); });
   AddLevelsCommand(app, options);
   app.add_subcommand("bench", "Measure frame times and memory")->callback([&] { RunBench(options, std::cout); });
+  AddMonkeyCommand(app, options);
+  AddKillsCommand(app, options);
+  AddMutateCommand(app, options);
 
   try {
     app.parse(argc, argv);
