@@ -1,0 +1,153 @@
+// The game as a player starts it: the program's options, and a real window with a real pointer.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include "app/setup.h"
+#include "board/rules/candy_game_manage.h"
+#include "board/rules/level_manage.h"
+#include "board/rules/move_search.h"
+#include "data/player/user_data.h"
+#include "engine/core/files.h"
+#include "engine/draw/camera.h"
+#include "engine/run/application.h"
+#include "engine/run/window_loop.h"
+#include "engine/scene/scenes.h"
+#include "framework/flow/game_entry.h"
+#include "framework/ui/ui_manager.h"
+#include "platform/desktop/desktop_host.h"
+#include "playtest/driver.h"
+
+namespace qm {
+namespace {
+
+using testing::HasSubstr;
+
+struct Finished {
+  int status = 0;
+  std::string output;
+};
+
+Finished RunShell(const std::string& command) {
+  const TemporaryFolder folder;
+  const std::string log = folder.Path() + "/output";
+  const int status = std::system(fmt::format("({}) >{} 2>&1", command, log).c_str());
+  return {WEXITSTATUS(status), ReadFile(log).value_or("")};
+}
+
+std::string Program(std::string_view name) { return fmt::format("'{}/../{}'", PackagedResourceFolder(), name); }
+
+TEST(Programs, SayInOneLineWhatIsWrong) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Program("quillmere"), "no display"},
+      {Program("quillmere") + " --size huge", "\"huge\" is not a size"},
+      {Program("quillmere") + " --fast", "--fast"},
+      {"echo 'wait soon' | " + Program("playtest") + " script -", "line 1 (wait soon)"},
+      {"echo 'tap Nothing' | " + Program("playtest") + " script - --seed 7", "seed 7"},
+      {Program("playtest") + " script - --now 2026-02-30T12:00:00", "is not a moment"},
+  };
+  for (const auto& [command, hint] : cases) {
+    const Finished run = RunShell(command);
+    EXPECT_EQ(run.status, 1) << command;
+    EXPECT_THAT(run.output, HasSubstr(hint));
+    EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+  }
+}
+
+// An X server of the test's own, exactly as large as the window.
+class VirtualScreen {
+ public:
+  static constexpr Vec2 kSize{360, 640};
+
+  VirtualScreen() {
+    const std::string command =
+        fmt::format("echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 2>/dev/null", kSize.x, kSize.y);
+    server_ = popen(command.c_str(), "r");
+    int display = 0;
+    if (std::fscanf(server_, "%d %d", &process_, &display) != 2) throw std::runtime_error("Xvfb did not start");
+    setenv("DISPLAY", fmt::format(":{}", display).c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_VIDEODRIVER");
+  }
+  ~VirtualScreen() {
+    kill(process_, SIGTERM);
+    pclose(server_);
+  }
+
+ private:
+  std::FILE* server_ = nullptr;
+  int process_ = 0;
+};
+
+struct Seen {
+  int movesSpent = 0;
+  bool askedToQuit = false;
+};
+
+// Watches from inside the game, and acts on it from outside.
+class Visitor : public Component {
+ public:
+  Routine Visit(Seen* seen) {
+    constexpr int kLevelWithoutTutorial = 997;
+    co_await NextFrame();
+    UserData::Instance()->SetUserLevel(kLevelWithoutTutorial - 1);
+    co_await Until([] { return Scenes::Current() == ApplicationManager::LevelScene; });
+    GameEntry::ChangeScene(ApplicationManager::GameScene);
+    co_await Until(&BoardTakesASwap);
+
+    const int moves = LevelManage::Instance()->iMove;
+    const ValidSwap swap = ListValidSwaps().front();
+    RunShell(fmt::format("xdotool mousemove {} mousedown 1 mousemove {} mouseup 1", Spot(swap.from), Spot(swap.to)));
+    co_await Until([&] { return LevelManage::Instance()->iMove != moves; });
+    seen->movesSpent = moves - LevelManage::Instance()->iMove;
+
+    RunShell("xdotool key Escape");
+    co_await Until([] { return static_cast<bool>(UIManager::GetUI("ExitGameWindow")); });
+    seen->askedToQuit = true;
+    Application::Quit();
+  }
+
+  Routine GiveUp() {
+    co_await RealSeconds(60);
+    Application::Quit();
+  }
+
+ private:
+  static bool BoardTakesASwap() {
+    const Ref<CandyGameManage> board = CandyGameManage::InstanceManage();
+    return board && board->IsSettled() && !UIManager::IsHasUIShowing() && !ListValidSwaps().empty();
+  }
+
+  static std::string Spot(Cell cell) {
+    const Vec2 point = Camera::WorldToScreen(Board().GetWorldPosition(cell)) * VirtualScreen::kSize / Env().screen;
+    return fmt::format("{:.0f} {:.0f}", point.x, VirtualScreen::kSize.y - point.y);
+  }
+};
+
+TEST(RealWindow, TakesAMoveFromTheMouseAndEscapeAsBack) {
+  const VirtualScreen screen;
+  const TemporaryFolder data;
+  Environment environment;
+  environment.dataFolder = data.Path();
+  environment.resourceFolders = {PackagedResourceFolder()};
+  environment.host = std::make_shared<DesktopHost>(/*dev=*/false);
+
+  Seen seen;
+  GameSetup setup = MakeGameSetup();
+  setup.afterFirstScene.emplace_back([&] {
+    const Ref<Visitor> visitor = SceneObject::Create("Visitor")->Add<Visitor>();
+    visitor->Object().KeepAcrossScenes();
+    visitor->StartRoutine(visitor->Visit(&seen));
+    visitor->StartRoutine(visitor->GiveUp());
+  });
+  RunInWindow(environment, setup, {"Quillmere", "UI/AppIcon", VirtualScreen::kSize});
+
+  EXPECT_EQ(seen.movesSpent, 1);
+  EXPECT_TRUE(seen.askedToQuit);
+}
+
+}  // namespace
+}  // namespace qm
