@@ -8,6 +8,7 @@
 #include "board/rules/level_manage.h"
 #include "board/rules/move_search.h"
 #include "board/rules/tutorial_gate.h"
+#include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/flow/game_scene.h"
 #include "board/scene/layers/down.h"
 #include "board/scene/layers/top.h"
@@ -38,7 +39,9 @@ bool IsOver() {
 bool IsAtRest() {
   const Ref<CandyGameManage> board = CandyGameManage::InstanceManage();
   if (!board) return false;
-  return GameScene::Instance()->isWin || (board->IsSettled() && (IsOver() || !UIManager::IsHasUIShowing()));
+  if (GameScene::Instance()->isWin) return true;
+  const bool boosterActs = GameSceneProp::Instance() && GameSceneProp::Instance()->IsActing();
+  return board->IsSettled() && !boosterActs && (IsOver() || !UIManager::IsHasUIShowing());
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ class GameSceneProp : public Component, public Published<GameSceneProp> {
   // The button of a booster, for the tutorial to raise and point at.
   Ref<SceneObject> Prop(int propId) const { return buttons_.at(propId - kHammer); }
 
+  // It has been used on a piece, and its effect is still playing.
+  bool IsActing() const { return inUse_; }
+
   void Refresh() const;
   void OnClickProp(int propId);
   // Puts back a booster that is selected but has not been used.
