@@ -100,6 +100,7 @@ int PlayLevels(const LevelSeries& series, std::ostream& out) {
   const int count = (series.lastLevel - series.first.level + 1) * series.runs;
   out << "level,seed,result,moves_used,score,stars,frames" << std::endl;
   std::vector<std::unique_ptr<Worker>> workers;
+  workers.reserve(std::min(series.jobs, count));
   for (int job = 0; job < std::min(series.jobs, count); ++job) {
     workers.push_back(std::make_unique<Worker>(series, job, count));
   }

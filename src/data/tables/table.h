@@ -83,6 +83,7 @@ class Table : public Singleton<Self> {
   Row Numbered(int number) const { return {grid_, number - 1}; }  // the first row is number 1
   std::vector<Row> Rows() const {
     std::vector<Row> rows;
+    rows.reserve(RowCount());
     for (int index = 0; index < RowCount(); ++index) rows.emplace_back(grid_, index);
     return rows;
   }

@@ -64,7 +64,7 @@ void Game::PressPointer(Vec2 position) { QueuePointer(PointerKind::Press, positi
 void Game::ReleasePointer(Vec2 position) { QueuePointer(PointerKind::Release, position); }
 void Game::TurnWheel(float notches) { Static<InputRouter>().queuedWheel += notches; }
 void Game::PressKey(Key key) { Static<InputRouter>().queuedKeyboard.keys.push_back(key); }
-void Game::Type(std::string text) { Static<InputRouter>().queuedKeyboard.text += std::move(text); }
+void Game::Type(const std::string& text) { Static<InputRouter>().queuedKeyboard.text += text; }
 
 void Game::SetPaused(bool paused) { SceneTree::Get().TellPaused(paused); }
 void Game::SetFocused(bool focused) { SceneTree::Get().TellFocused(focused); }

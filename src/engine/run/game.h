@@ -35,7 +35,7 @@ class Game {
   void ReleasePointer(Vec2 position);
   void TurnWheel(float notches);
   void PressKey(Key key);
-  void Type(std::string text);
+  void Type(const std::string& text);
 
   // These reach the components at once.
   void SetPaused(bool paused);

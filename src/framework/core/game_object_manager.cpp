@@ -41,7 +41,7 @@ std::string WithoutCloneSuffix(std::string name) {
 // Passes over any that were destroyed behind the pool's back.
 Ref<PoolObject> TakeOldest(Pool& pool) {
   while (!pool.empty()) {
-    const Ref<PoolObject> oldest = pool.front();
+    Ref<PoolObject> oldest = pool.front();
     pool.pop_front();
     if (oldest && !oldest->Object().IsDoomed()) return oldest;
   }

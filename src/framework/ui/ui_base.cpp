@@ -71,7 +71,7 @@ void UIBase::RecordPositions(const SceneObject& parent) {
 }
 
 Ref<SceneObject> UIBase::GetChildObject(std::string_view name) const {
-  const Ref<SceneObject> child = Object().Find(name);
+  Ref<SceneObject> child = Object().Find(name);
   if (!child) throw ResourceError(fmt::format("{} dont find ->{}<-", UIName(), name));
   return child;
 }
@@ -175,7 +175,7 @@ Ref<UIBase> UIBase::GetItem(std::string_view itemName) const {
 }
 
 Ref<UIBase> UIBase::GetItemByIndex(std::string_view itemName, int index) const {
-  if (const Ref<UIBase> item = FindItem(itemName, index)) return item;
+  if (Ref<UIBase> item = FindItem(itemName, index)) return item;
   throw std::out_of_range(fmt::format("{} GetItem Exception Dont find Item: {}", UIName(), itemName));
 }
 

@@ -125,7 +125,7 @@ class UIBase : public Component {
 
   template <class T>
   Ref<T> Get(std::string_view getter, std::string_view name) const {
-    const Ref<T> component = GetChildObject(name)->TryGet<T>();
+    Ref<T> component = GetChildObject(name)->TryGet<T>();
     if (!component) ThrowMissing(getter, name);
     return component;
   }

@@ -83,7 +83,7 @@ void UIManager::InitAsync() {
 }
 
 Ref<UIWindowBase> UIManager::CreateUIWindow(std::string_view UIName) {
-  const Ref<UIWindowBase> ui =
+  Ref<UIWindowBase> ui =
       GameObjectManager::CreateGameObject(fmt::format("UI/{0}/{0}", UIName), Root())->Get<UIWindowBase>();
   UISystemEvent::Dispatch(*ui, UIEvent::OnInit);
   CallHook(*ui, "OnInit Exception: ", [&] { ui->Init(GetUIID(UIName)); });

@@ -14,7 +14,7 @@ Ref<SceneObject> UITools::CreateUiItem(const std::string& path, const Ref<SceneO
     Debug::Error("CreateItem error dont find :{}", path);
     return {};
   }
-  const Ref<SceneObject> item = Instantiate(source, parent);
+  Ref<SceneObject> item = Instantiate(source, parent);
   item->SetName(path);
   if (parent) item->SetScale(1);
   return item;

@@ -5,7 +5,7 @@
 namespace qm {
 
 Ref<SceneObject> Burst(std::string_view path, const Ref<SceneObject>& parent, float seconds) {
-  const Ref<SceneObject> effect = Instantiate(path, parent);
+  Ref<SceneObject> effect = Instantiate(path, parent);
   effect->DestroyAfter(seconds);
   return effect;
 }

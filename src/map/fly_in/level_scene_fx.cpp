@@ -85,7 +85,7 @@ void LevelSceneFX::OnDestroy() { RewardLedger::Settle(); }
 void LevelSceneFX::OnApplicationQuit() { RewardLedger::Settle(); }
 
 Ref<SceneObject> LevelSceneFX::Launch(std::string_view path, Vec2 position, float scale) const {
-  const Ref<SceneObject> prize = Instantiate(path, fxParent_);
+  Ref<SceneObject> prize = Instantiate(path, fxParent_);
   prize->SetWorldPosition(position);
   prize->SetScale(scale);
   return prize;

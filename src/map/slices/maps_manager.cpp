@@ -44,7 +44,7 @@ void MapsManager::Awake() {
 
 Ref<SceneObject> MapsManager::AddPanel(std::string_view path, int picture) {
   const int index = static_cast<int>(panels_.size());
-  const Ref<SceneObject> panel = panels_.emplace_back(Instantiate(path, Child("CloudsRoot")));
+  Ref<SceneObject> panel = panels_.emplace_back(Instantiate(path, Child("CloudsRoot")));
   panel->SetLocalPosition({0, kOffsetLength + kSpacing * static_cast<float>(index)});
   panel->SetOrder(kFrontOrder - kOrderStep * index);
   panel->Child<Image>("bg")->SetSprite(Resources::LoadSprite(fmt::format("LevelScene/Map/Bg_Clip{}", picture)));

@@ -60,7 +60,7 @@ int AliyunLog::GetCurLevel() {
 }
 
 std::string AliyunLog::GAGetCurLevel(int level) const {
-  const std::string name = fmt::format("L-{:0>5}", level);
+  std::string name = fmt::format("L-{:0>5}", level);
   Debug::Log("AliyunLog::GAGetCurLevel(): {}", name);
   return name;
 }

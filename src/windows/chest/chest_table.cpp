@@ -14,6 +14,7 @@ std::vector<ChestCard> DrawFrom() {
   for (int position = 1; position <= kChestCards; ++position) {
     const std::vector<typename Data::Row> rows = Data::Instance()->Rows();
     std::vector<int> weights;
+    weights.reserve(rows.size());
     for (const auto& row : rows) weights.push_back(row.Int(Column::Pos) == position ? row.Int(Column::Weight) : 0);
     const auto& row = rows[DrawByWeight(weights)];
     cards.push_back({row[Column::Name], RewardObj(row.Int(Column::Reward), row.Int(Column::Number))});

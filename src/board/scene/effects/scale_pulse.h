@@ -13,7 +13,7 @@ struct ScaleStep {
 };
 
 inline Sequence ScaleThrough(ObjectArg target, std::initializer_list<ScaleStep> steps) {
-  const Sequence pulse(target);
+  Sequence pulse(target);
   for (const ScaleStep step : steps) pulse.Append(ScaleTo(target, step.scale, step.seconds));
   return pulse;
 }

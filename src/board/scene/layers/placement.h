@@ -9,7 +9,7 @@ namespace qm {
 // An object from the template's pool, as its component T.
 template <class T>
 Ref<T> FetchAtCell(std::string_view path, const Ref<SceneObject>& parent, int row, int col) {
-  const Ref<T> component = GameObjectManager::GetPoolObject<T>(path, parent);
+  Ref<T> component = GameObjectManager::GetPoolObject<T>(path, parent);
   component->Object().SetLocalPosition(GameManage::GetPositionByRowCol(row, col));
   return component;
 }
