@@ -38,8 +38,8 @@ Terrain::Path Terrain::decideFallingIndex(Cell start) const {
 
   Path path{start};
   while (const std::optional<Cell> next = NextCell(path.back())) {
+    if (next->row < lowestRow) break;  // before the gaps on the way, for no piece may stop in one
     for (Cell gap = path.back() + kDown; gap.row > next->row; gap = gap + kDown) path.push_back(gap);
-    if (next->row < lowestRow) break;
     path.push_back(*next);
   }
   return path;

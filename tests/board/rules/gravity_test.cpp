@@ -21,7 +21,8 @@ TEST(Gravity, TakesEachPieceAsLowAsItCanGo) {
       {"sideways under a blocker, from the top", "A Z1 \n B _ \n C _", "_ Z1 \n B _ \n C A"},
       {"not sideways under a portal that has more", "C>1 # D E<1 \n J # J _", "_ # D C \n J # J E"},
       {"through a portal, as many as there is room for", "A # D<1 \n B # _ \n C>1 # _", "_ # B \n _ # C \n A # D"},
-      {"through a chain of portals", "_ # B<1 # C<2 \n _ # _ # _ \n A>1 # _>2 # _", "_ # _ # A \n _ # _ # B \n _ # _ # C"},
+      {"through a chain of portals", "_ # B<1 # C<2 \n _ # _ # _ \n A>1 # _>2 # _",
+       "_ # _ # A \n _ # _ # B \n _ # _ # C"},
       {"round a ring of portals, but not for ever", "A<1 \n _ \n _>1", "_ \n _ \n A"},
   };
   BoardGame game;
@@ -53,6 +54,9 @@ TEST(Gravity, TheRefillAvoidsMakingMatches) {
 TEST(Gravity, StopsAWaffleAtTheTopOfTheCollectZone) {
   BoardGame game({.layout = "H A \n _ _ \n _ _ \n _ _", .collectRows = 2});
   EXPECT_EQ(game.Pieces(), Rows("_ _ \n _ _ \n H _ \n _ A"));
+  // Nor does it stop in a gap above the zone, where no piece can stand.
+  game.Start({.layout = "H A \n ~ ~ \n _ _ \n _ _", .collectRows = 3});
+  EXPECT_EQ(game.Pieces(), Rows("H _ \n ~ ~ \n _ _ \n _ A"));
 }
 
 TEST(Gravity, DropsFishBoxesUntilTheBoardHoldsWhatTheGoalWants) {
