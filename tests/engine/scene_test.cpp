@@ -99,6 +99,32 @@ TEST_F(SceneTest, RoutineMayEndItself) {
   }
 }
 
+// In one frame a routine destroys its own object while a tween's callback kills the tweens of both and switches
+// the scene: nothing that either left behind may run.
+TEST_F(SceneTest, RoutineAndTweenCallbackEndTogetherInASceneSwitch) {
+  const Ref<Actor> actor = MakeActor();
+  const Ref<SceneObject> other = SceneObject::Create("Other");
+  const auto never = [&] { diary.emplace_back("never"); };
+  ScaleTo(other, 2, 0.5f).OnComplete(never);
+  MoveTo(actor, {1, 1}, 0.5f).OnComplete(never);
+  After(actor, 0.2f, [&] { actor->StartRoutine(actor->Do([&] { actor->Object().Destroy(); })); });
+  Sequence(other)
+      .AppendInterval(0.2f)
+      .AppendCallback([&] {
+        EXPECT_THAT(diary, ElementsAre("a", "b")) << "the routine has run in this frame";
+        KillTweens(other);
+        KillTweens(actor);
+        Scenes::Load("Sample");
+        After(actor, 0, never);
+        After(other, 0, never);
+      })
+      .AppendCallback(never);
+  game.Wait(1);
+  EXPECT_FALSE(actor);
+  EXPECT_FALSE(other);
+  EXPECT_THAT(diary, ElementsAre("a", "b"));
+}
+
 TEST_F(SceneTest, RoutineEndsWithTheObjectItBelongsToEvenOnAnotherRunner) {
   const bool go = true;
   const Ref<Actor> author = MakeActor();
