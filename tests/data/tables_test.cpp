@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numeric>
 #include <set>
 
+#include "data/player/user_data.h"
 #include "data/tables/data_generate_manager.h"
 #include "playtest/driver.h"
 
@@ -21,6 +24,8 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+constexpr int kRewardGold = 8;
 
 auto Fails(const std::string& text) { return testing::ThrowsMessage<ResourceError>(HasSubstr(text)); }
 
@@ -94,6 +99,55 @@ TEST_F(TablesTest, EveryDrawHasARow) {
   for (const auto& bundle : DataConfigGameShop::Instance()->Rows()) {
     EXPECT_TRUE(Resources::FindSprite("UI/ShopWindow/" + bundle[ConfigGameShopType::icon])) << bundle.Name();
   }
+}
+
+// The gold that one chest pays on average: one card is drawn by weight at each position.
+template <class Table, class Type>
+double ExpectedChestGold(Type /*anyColumn*/) {
+  std::map<int, std::pair<double, double>> positions;  // weighted gold, total weight
+  for (const auto& row : Table::Instance()->Rows()) {
+    auto& [gold, weight] = positions[row.Int(Type::Pos)];
+    if (row.Int(Type::Reward) == kRewardGold)
+      gold += static_cast<double>(row.Int(Type::Number)) * row.Int(Type::Weight);
+    weight += row.Int(Type::Weight);
+  }
+  double total = 0;
+  for (const auto& [position, sums] : positions) total += sums.first / sums.second;
+  return total;
+}
+
+// The win window's wheel: a group is drawn by its weight, then a prize of the group evenly.
+double ExpectedWheelGold() {
+  using enum ConfigWinADType;
+  std::map<int, std::vector<int>> groups;
+  std::map<int, double> weights;
+  for (const auto& row : DataConfigWinAD::Instance()->Rows()) {
+    groups[row.Int(Pos)].push_back(row.Int(Reward) == kRewardGold ? row.Int(Number) : 0);
+    weights[row.Int(Pos)] = row.Int(Weight);
+  }
+  double gold = 0;
+  double weight = 0;
+  for (const auto& [group, prizes] : groups) {
+    gold += weights[group] * std::accumulate(prizes.begin(), prizes.end(), 0.0) / std::ssize(prizes);
+    weight += weights[group];
+  }
+  return gold / weight;
+}
+
+// Ten levels at two stars each open the level chest once and the star chest once. Extra moves cost 800 gold:
+// that is out of reach on the chests alone, and within reach for a player who also watches a video now and then
+// (the second deal of one chest and one spin of the wheel).
+TEST_F(TablesTest, ExtraMovesAreAffordableAboutEveryTenLevelsWithTheOddVideo) {
+  constexpr int kLevels = 10;
+  constexpr int kStarsPerLevel = 2;
+  constexpr double kFirstMovesPrice = 800;
+  const double levelChest = ExpectedChestGold<DataConfigLevelChest>(ConfigLevelChestType{});
+  const double starChest = ExpectedChestGold<DataConfigStarChest>(ConfigStarChestType{});
+  const double chests = levelChest * kLevels / UserData::GetUseMagicBox() +
+                        starChest * kLevels * kStarsPerLevel / UserData::GetUserStarBoxNeedNum();
+  EXPECT_LT(chests, kFirstMovesPrice);
+  EXPECT_GE(chests + levelChest + ExpectedWheelGold(), kFirstMovesPrice);
+  EXPECT_LT(chests + levelChest + ExpectedWheelGold(), 1.5 * kFirstMovesPrice);
 }
 
 TEST_F(TablesTest, RowsGoByPlaceAndFaultsNameThePlace) {

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/statics.h"
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
@@ -95,6 +97,32 @@ TEST_F(SceneTest, RoutineMayEndItself) {
     game.Step(3);
     EXPECT_THAT(diary, ElementsAre("a", "b"));
   }
+}
+
+// In one frame a routine destroys its own object while a tween's callback kills the tweens of both and switches
+// the scene: nothing that either left behind may run.
+TEST_F(SceneTest, RoutineAndTweenCallbackEndTogetherInASceneSwitch) {
+  const Ref<Actor> actor = MakeActor();
+  const Ref<SceneObject> other = SceneObject::Create("Other");
+  const auto never = [&] { diary.emplace_back("never"); };
+  ScaleTo(other, 2, 0.5f).OnComplete(never);
+  MoveTo(actor, {1, 1}, 0.5f).OnComplete(never);
+  After(actor, 0.2f, [&] { actor->StartRoutine(actor->Do([&] { actor->Object().Destroy(); })); });
+  Sequence(other)
+      .AppendInterval(0.2f)
+      .AppendCallback([&] {
+        EXPECT_THAT(diary, ElementsAre("a", "b")) << "the routine has run in this frame";
+        KillTweens(other);
+        KillTweens(actor);
+        Scenes::Load("Sample");
+        After(actor, 0, never);
+        After(other, 0, never);
+      })
+      .AppendCallback(never);
+  game.Wait(1);
+  EXPECT_FALSE(actor);
+  EXPECT_FALSE(other);
+  EXPECT_THAT(diary, ElementsAre("a", "b"));
 }
 
 TEST_F(SceneTest, RoutineEndsWithTheObjectItBelongsToEvenOnAnotherRunner) {
@@ -207,9 +235,29 @@ TEST_F(TemplateTest, FaultsNameTheResourceAndThePlaceAndLeaveNothing) {
     Provide(name, json);
     EXPECT_THAT([&] { Instantiate(name); }, ThrowsMessage<ResourceError>(AllOf(HasSubstr(name), HasSubstr(hint))));
   }
-  Provide("Rigged", R"({"Skeleton": {"rig": "Loose"}})");
-  EXPECT_THAT([] { Instantiate("Rigged"); }, ThrowsMessage<ResourceError>(HasSubstr("Loose: animation go: \"leg\"")));
+  const std::pair<std::string, std::string> rigs[] = {
+      {"Loose", "Loose: animation go: \"leg\""},
+      {"Gone", "Gone.rig: there is no such resource"},
+      {"Torn", "Torn.rig: parse error at line 2"},
+      {"Blind", "Blind > eye: \"picture\""},
+  };
+  Provide("Torn.rig", "{\"bones\": [\n{");
+  Provide("Blind.rig", R"({"bones": [{"name": "eye", "picture": "Sample/none"}]})");
+  for (const auto& [rig, hint] : rigs) {
+    Provide("Rigged" + rig, fmt::format(R"({{"Skeleton": {{"rig": "{}"}}}})", rig));
+    EXPECT_THAT([&] { Instantiate("Rigged" + rig); }, ThrowsMessage<ResourceError>(HasSubstr(hint)));
+  }
   EXPECT_THAT(Scenes::Roots(), IsEmpty());
+}
+
+TEST_F(TemplateTest, DamagedPictureIsNamedWhenItIsFirstDrawn) {
+  overlay.Write("Pictures.json", R"({"Sample/torn": {"size": [8, 8], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}})");
+  overlay.Write("Sample/torn.png", "\x89PNG but no more");
+  game.Restart();
+  Provide("Torn",
+          R"({"Canvas": {}, "children": [{"name": "Patch", "size": [8, 8], "Image": {"picture": "Sample/torn"}}]})");
+  Instantiate("Torn");
+  EXPECT_THAT(game.CatchError([&] { game.Screenshot(overlay.Path() + "/shot.png"); }), HasSubstr("Sample/torn"));
 }
 
 }  // namespace
