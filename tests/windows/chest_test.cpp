@@ -73,7 +73,7 @@ TEST(TreasureChestWindow, HammeringSpendsItOnceAndLeavesTimeAtItsPace) {
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     WindowGame game({.seed = seed});
     OpenChest(game, ChestType::Star);
-    game.Hammer("TreasureChestWindow", {"clickBtn", "topCloseBtn", "Mask", WindowGame::kBackKey});
+    game.Hammer("TreasureChestWindow", {"clickBtn", "clickADBtn", "topCloseBtn", "Mask", WindowGame::kBackKey});
     game.Wait(6);
     EXPECT_EQ(Time::Scale(), 1);
     const int videos = game.Host().SentCount(VorReceive::SendAndroid::ShowRewardedVideo);

@@ -1,5 +1,6 @@
 // Starting a level, running out of moves, retrying and quitting.
 #include "engine/motion/skeleton.h"
+#include "platform/bridge/vor_receive.h"
 #include "windows/streak/liansheng_window.h"
 #include "windows/window_game.h"
 
@@ -43,6 +44,33 @@ TEST(PlayWindow, AVideoStartsTheLevelWithAColourBall) {
   game.Open("PlayWindow");
   game.WatchVideo("BtnAD", EMAdLocaltion::playgamebooster);
   EXPECT_TRUE(BoardHasColourBall(game));
+}
+
+TEST(PlayWindow, HammeringStartsTheLevelAtMostOnce) {
+  std::set<std::pair<bool, int>> endings;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    WindowGame game({.seed = seed});
+    game.GoToMap();
+    User().SetNoADS();  // so that the videos are counted
+    game.MarkGoods();
+    game.Tap("BtnPlay");
+    game.WaitForWindow("PlayWindow");
+    std::vector<std::string> buttons{"BtnPlay", "BtnAD"};
+    if (seed % 2 == 0) buttons.insert(buttons.end(), {"BtnClose", WindowGame::kBackKey});
+    game.Hammer("PlayWindow", buttons);
+
+    const bool played = ApplicationManager::SceneName() == ApplicationManager::GameScene;
+    const int videos = game.Host().SentCount(VorReceive::SendAndroid::ShowRewardedVideo);
+    if (played) {
+      EXPECT_EQ(BoardHasColourBall(game), videos == 1) << "seed " << seed;
+    }
+    const Goods spent = played ? Goods{{RewardId::Life, -1}} : Goods{};
+    EXPECT_EQ(game.SavedGains(), spent) << "seed " << seed;
+    EXPECT_LE(videos, 1) << "seed " << seed;
+    EXPECT_EQ(User().GetPlayADNum(), videos) << "seed " << seed;
+    endings.emplace(played, videos);
+  }
+  EXPECT_EQ(endings.size(), 3) << "plain, with the video and closed";
 }
 
 TEST(PlayWindow, WithoutALifeBothButtonsOfferOne) {
