@@ -24,7 +24,9 @@ using Send = VorReceive::SendAndroid;
 AdsSdkMgr& Ads() { return *AdsSdkMgr::Instance(); }
 UserData& User() { return *UserData::Instance(); }
 int SpareLives() { return static_cast<int>(User().GetUserBoxLife().size()); }
+// Any part of a pause left behind, and all of it.
 bool IsStopped() { return Time::Scale() == 0 || Audio::Paused(); }
+bool IsStillAndSilent() { return Time::Scale() == 0 && Audio::Paused(); }
 Ref<GameTopTip> AddToast() { return Instantiate("UI/GameTopTip")->FindInChildren<GameTopTip>(); }
 void PostResult(const char* code) { DesktopHost::Post(VorReceive::FromAndroid::onResult, code); }
 
@@ -128,7 +130,7 @@ TEST_F(AdsTest, InterstitialWaitsForTheVideoAndLeavesItsRewardAlone) {
   Ads().ShowRewardVideo(freelife);
   Ads().ShowInterstitial(InterstitialWin, 0.1f);
   game.Wait(2.5f);
-  EXPECT_TRUE(Audio::Paused());
+  EXPECT_TRUE(IsStillAndSilent());
   EXPECT_EQ(game.Host().SentCount(Send::ShowInterVideo), 0);
 
   game.Wait(1);
@@ -157,7 +159,7 @@ TEST_F(AdsTest, ClosingTheCardResumesWithoutARewardAndTheGameHearsNothingOfIt) {
   for (const bool byKey : {true, false}) {
     Ads().ShowRewardVideo(freelife);
     game.Wait(1);
-    EXPECT_TRUE(IsStopped());
+    EXPECT_TRUE(IsStillAndSilent());
     byKey ? game.Back() : game.Tap("BtnCloseVideo");
     game.Step();
     EXPECT_FALSE(IsStopped());
