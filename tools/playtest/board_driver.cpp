@@ -56,6 +56,7 @@ void BoardDriver::StartLevel(int level, bool challenge) {
   waitForFade();
   UserDataDifficult::Instance()->isDifficultLevel = challenge;
   challenge ? UserDataDifficult::Instance()->SetUserLevel(level - 1) : UserData::Instance()->SetUserLevel(level - 1);
+  UserData::Instance()->initGame = false;  // such a player has been on the map, so a win there shows its results
   GameEntry::ChangeScene(ApplicationManager::GameScene);
   waitForFade();
 }
