@@ -54,7 +54,10 @@ class Display::Device {
   Device(Kind kind, Vec2 size, const std::string& title) : kind(kind), video(kind) {
     if (size == Vec2()) size = SizeForDesktop();
     const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
-    for (const Uint32 backing : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    // SDL's software renderer draws into the window's own pixels, so it is asked for no GL context at all.
+    const char* const driver = SDL_getenv("SDL_RENDER_DRIVER");
+    const bool software = driver && std::string_view(driver) == "software";
+    for (const Uint32 backing : {software ? Uint32{0} : Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
       if (window) break;
       window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     static_cast<int>(size.x), static_cast<int>(size.y), flags | backing));
