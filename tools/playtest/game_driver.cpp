@@ -27,7 +27,7 @@ void GameDriver::WaitForScene(std::string_view name) {
 
 Ref<UIWindowBase> GameDriver::Open(std::string_view window) {
   HoldBoot();
-  const Ref<UIWindowBase> opened = UIManager::OpenUIWindow(window);
+  Ref<UIWindowBase> opened = UIManager::OpenUIWindow(window);
   if (!opened) Fail(fmt::format("{} is the top window already", window));
   Step();
   return opened;

@@ -38,7 +38,9 @@ void LineRenderer::Draw(Painter& painter) const {
 
   const float tile = sprite_->size.x / kPixelsPerUnit;
   const double scrolled = Time::Now() * scroll_;
-  for (float start = static_cast<float>(scrolled - std::ceil(scrolled)) * tile; start < length; start += tile) {
+  const float first = static_cast<float>(scrolled - std::ceil(scrolled)) * tile;
+  for (int index = 0; first + static_cast<float>(index) * tile < length; ++index) {
+    const float start = first + static_cast<float>(index) * tile;
     const float from = std::max(start, 0.f);
     const float to = std::min(start + tile, length);
     painter.Draw(sprite_, {{from, -0.5f}, {to, 0.5f}}, kWhite, {{(from - start) / tile, 0}, {(to - start) / tile, 1}});

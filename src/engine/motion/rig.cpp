@@ -34,7 +34,8 @@ void ReadKeys(const Props& props, std::string_view name, std::vector<Keyframe<T>
   for (const Json& item : *list) {
     if (!item.is_array() || item.size() < 2 || item.size() > 3)
       props.Fail(name, "must be a list of [time, value] keys");
-    Keyframe<T>& key = keys.emplace_back(props.Convert<float>(name, item[0]), props.Convert<T>(name, item[1]));
+    Keyframe<T>& key =
+        keys.emplace_back(Keyframe<T>{props.Convert<float>(name, item[0]), props.Convert<T>(name, item[1])});
     if (item.size() < 3) continue;
     const std::optional<Ease> ease = ParseEase(props.Convert<std::string>(name, item[2]));
     if (!ease) props.Fail(name, fmt::format("has the unknown ease {}", item[2].dump()));

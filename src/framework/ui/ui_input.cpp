@@ -101,7 +101,7 @@ Registration GetOnEndDragListener(Ref<DragAcceptor> acceptor, const InputUISourc
 }
 
 Registration GetOnScrollListener(const InputUISource& source, const InputEventHandle<InputUIOnScrollEvent>& callback) {
-  const Registration registration = Register(source, callback, nullptr);
+  Registration registration = Register(source, callback, nullptr);
   registration->AddListener();
   return registration;
 }

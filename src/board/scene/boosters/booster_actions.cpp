@@ -27,7 +27,7 @@ constexpr float kBothLinesTimePerCell = 0.16f;
 constexpr float kCarryTimePerUnit = 0.25f;
 
 Ref<SceneObject> ShowAt(const std::string& effect, Cell cell) {
-  const Ref<SceneObject> object = GameObjectManager::CreateGameObject(effect, Board().FXObjParent);
+  Ref<SceneObject> object = GameObjectManager::CreateGameObject(effect, Board().FXObjParent);
   object->SetLocalPosition(GameManage::GetPosition(cell));
   return object;
 }
