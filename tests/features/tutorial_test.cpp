@@ -206,6 +206,17 @@ TEST_F(TutorialTest, ABoosterTappedWhileTheLastOneStillActsDoesNotStrandThePlaye
 }
 
 TEST_F(TutorialTest, LeavingWhileAGuidedSwapPlaysOutLeavesNothingForTheNextLevel) {
+  Start(Script({Step(GuideType::Goal), SwapStep(), Step(GuideType::Goal)}));
+  game.Tap("Continue");
+  game.Wait(1);
+  game.board.Swap({1, 1}, {0, 1});
+  Start(Script({SwapStep()}));
+  ASSERT_TRUE(CurrentStep()) << "the swap of the last visit is still playing out";
+  EXPECT_EQ(CurrentStep()->guideType, GuideType::Swap);
+  game.board.Swap({1, 1}, {0, 1});
+  EXPECT_EQ(game.Moves(), kLevel.moves - 1);
+  game.WaitUntil("the end of the only step", [] { return !Tutorial().IsGuide(); });
+
   Start(Script({SwapStep(), Step(GuideType::Goal)}));
   game.board.Swap({1, 1}, {0, 1});
   LevelText next = kLevel;
