@@ -249,6 +249,7 @@ TEST(GuideScript, FaultsAreRefusedWithTheirPlace) {
       {"[]", "\"GuideCount\" is missing"},
       {R"({"GuideCount": 2000000000, "GuideList": {}})", "\"Step1\" is missing"},
       {with("GuideType", 8), "Step1/GuideType"},
+      {with("ShowPanel", nullptr), "Step1/ShowPanel"},
       {with("PanelPosY", "low"), "Step1/PanelPosY"},
       {with("GuideCandy", {{2, 2, 0, 0, 0}}), "has only 1 entries"},
       {Script({Step(GuideType::Swap, {}, {{0, 0}, {1, 1}})}), "no two cells to swap"},
