@@ -206,6 +206,17 @@ TEST_F(TutorialTest, ABoosterTappedWhileTheLastOneStillActsDoesNotStrandThePlaye
 }
 
 TEST_F(TutorialTest, LeavingWhileAGuidedSwapPlaysOutLeavesNothingForTheNextLevel) {
+  Start(Script({Step(GuideType::Goal), SwapStep(), Step(GuideType::Goal)}));
+  game.Tap("Continue");
+  game.Wait(1);
+  game.board.Swap({1, 1}, {0, 1});
+  Start(Script({SwapStep()}));
+  ASSERT_TRUE(CurrentStep()) << "the swap of the last visit is still playing out";
+  EXPECT_EQ(CurrentStep()->guideType, GuideType::Swap);
+  game.board.Swap({1, 1}, {0, 1});
+  EXPECT_EQ(game.Moves(), kLevel.moves - 1);
+  game.WaitUntil("the end of the only step", [] { return !Tutorial().IsGuide(); });
+
   Start(Script({SwapStep(), Step(GuideType::Goal)}));
   game.board.Swap({1, 1}, {0, 1});
   LevelText next = kLevel;
@@ -238,6 +249,7 @@ TEST(GuideScript, FaultsAreRefusedWithTheirPlace) {
       {"[]", "\"GuideCount\" is missing"},
       {R"({"GuideCount": 2000000000, "GuideList": {}})", "\"Step1\" is missing"},
       {with("GuideType", 8), "Step1/GuideType"},
+      {with("ShowPanel", nullptr), "Step1/ShowPanel"},
       {with("PanelPosY", "low"), "Step1/PanelPosY"},
       {with("GuideCandy", {{2, 2, 0, 0, 0}}), "has only 1 entries"},
       {Script({Step(GuideType::Swap, {}, {{0, 0}, {1, 1}})}), "no two cells to swap"},

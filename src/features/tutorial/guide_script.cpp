@@ -33,6 +33,7 @@ GuideData ReadStep(const FileNode& node, int height, int width) {
   using enum GuideType;
   GuideData step;
   step.guideType = static_cast<GuideType>(node["GuideType"].Integer(static_cast<int>(Swap), static_cast<int>(Look)));
+  AnyInteger(node["ShowPanel"]);  // the panel always shows; a step without the key is malformed all the same
   step.panelText = node["CN"].Text();
   step.panelPos = {AnyInteger(node["PanelPosX"]), AnyInteger(node["PanelPosY"])};
   if (step.guideType == Swap || step.guideType == UseProp || step.guideType == Look) {
