@@ -21,7 +21,9 @@ constexpr int kLevelsPerIsland = 60;
 constexpr int kLoadingPictures = 6;
 constexpr int kChapterLevel = 60;  // the first voyage from one island to the next
 constexpr int kBusyLevel = 240;
+constexpr int kQuietLevel = 30;  // no tutorial step covers its board
 constexpr float kPageTurnTime = 1;
+constexpr float kSettingsDelay = 5;  // the board's settings take no tap before that
 
 // Taps Next until the condition holds, reading each line for a moment.
 void ReadUntil(GameDriver& game, const std::function<bool()>& done) {
@@ -108,14 +110,15 @@ std::vector<GalleryPicture> GalleryScenes() {
        }},
       {"board-settings", "",
        [](GameDriver& game) {
-         GoToBoard(game, 12);
+         GoToBoard(game, kQuietLevel);
+         game.Wait(kSettingsDelay);
          game.Tap("SettingBtn");
          game.Wait(1);
        }},
       {"board-busy", "",
        [](GameDriver& game) {
          GoToBoard(game, kBusyLevel);
-         PlayMoves(game, 3);
+         PlayMoves(game, 6);
        }},
   };
   for (int island = 0; island < kIslands; ++island) pictures.push_back(Island(island));

@@ -51,16 +51,6 @@ GalleryPicture TapOnMap(std::string file, std::string window, std::string button
           }};
 }
 
-// Opened by name over a board that takes a swap.
-GalleryPicture OnBoard(std::string file, std::string window, std::function<void()> prepare = {}) {
-  return {std::move(file), window, [=](GameDriver& game) {
-            GoToBoard(game, kBoardLevel);
-            if (prepare) prepare();
-            game.Open(window);
-            game.Wait(kEntrance);
-          }};
-}
-
 // Won, and waited for the stars and the offer.
 GalleryPicture Won(std::string file, int level, std::function<void()> prepare = {}) {
   return {std::move(file), "WinWindow", [=](GameDriver& game) {
@@ -72,8 +62,8 @@ GalleryPicture Won(std::string file, int level, std::function<void()> prepare = 
           }};
 }
 
-void OutOfMoves(GameDriver& game) {
-  GoToBoard(game, kBoardLevel);
+void OutOfMoves(GameDriver& game, int level = kBoardLevel) {
+  GoToBoard(game, level);
   SpendLastMove(game);
   game.WaitForWindow("BuyMoveWindow");
   game.Wait(kEntrance);
@@ -132,11 +122,15 @@ std::vector<GalleryPicture> GalleryWindows() {
           [] {
             for (int offer = 0; offer < 3; ++offer) Player().AddWinADStar();
           }),
-      {"out-of-moves", "BuyMoveWindow", OutOfMoves},
+      {"out-of-moves", "BuyMoveWindow", [](GameDriver& game) { OutOfMoves(game); }},
+      // Giving up turns the window to a warning about the streak.
       {"out-of-moves-streak", "BuyMoveWindow",
-       [](GameDriver& game) {
-         RecordManager::SaveRecord("UserData", "NowWinningStreak", 2);
-         OutOfMoves(game);
+       [=](GameDriver& game) {
+         game.HoldBoot();
+         streak(2)();
+         OutOfMoves(game, kStreakLevel + 5);
+         game.Back();
+         game.Wait(kEntrance);
        }},
       {"retry", "RePlayWindow",
        [](GameDriver& game) {
@@ -161,7 +155,14 @@ std::vector<GalleryPicture> GalleryWindows() {
          game.WaitForWindow("ExitGameWindow");
          game.Wait(kEntrance);
        }},
-      OnBoard("board-exit-streak", "ExitGameLianshengWindow", streak(3)),
+      {"board-exit-streak", "ExitGameLianshengWindow",
+       [=](GameDriver& game) {
+         game.HoldBoot();
+         streak(3)();
+         GoToBoard(game, kStreakLevel + 5);
+         game.Open("ExitGameLianshengWindow");
+         game.Wait(kEntrance);
+       }},
 
       // The map's windows.
       TapOnMap("level-start", "PlayWindow", "BtnPlay", 22),
