@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/run/window_loop.h"
 #include "playtest/bench.h"
+#include "playtest/gallery.h"
 #include "playtest/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/trials/kills.h"
@@ -150,6 +151,7 @@ int main(int argc, char** argv) try {
   command->callback([&] { PlayScript(options, script); });
   AddLevelsCommand(app, options);
   app.add_subcommand("bench", "Measure frame times and memory")->callback([&] { RunBench(options, std::cout); });
+  AddGalleryCommand(app, options);
   AddMonkeyCommand(app, options);
   AddKillsCommand(app, options);
   AddMutateCommand(app, options);
