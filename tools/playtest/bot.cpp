@@ -75,6 +75,7 @@ bool Bot::MakeMove() {
     bestWorth = worth;
   }
 
+  if (!best) return false;
   const int movesBefore = LevelManage::Instance()->iMove;
   board_.Swap(best->from, best->to);
   if (LevelManage::Instance()->iMove == movesBefore) {

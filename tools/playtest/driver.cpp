@@ -176,7 +176,7 @@ void Driver::Back() {
 }
 
 void Driver::Type(std::string text) {
-  game_->Type(std::move(text));
+  game_->Type(text);
   Step();
 }
 

@@ -64,7 +64,7 @@ std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::s
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetOrAddCountDownTimer(const std::string& name, int coolDownTime) {
-  const std::shared_ptr<CountDown> existing = GetCountDownTimer(name);
+  std::shared_ptr<CountDown> existing = GetCountDownTimer(name);
   if (existing && existing->CoolDownTime > 0) return existing;
   countDownList_.erase(name);
   AddCountDownTimer(name, coolDownTime);

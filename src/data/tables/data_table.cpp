@@ -212,7 +212,8 @@ void DataTable::SetData(SingleData row) {
 }
 
 void DataTable::RemoveData(const std::string& key) {
-  const std::string removed = key;  // the argument may be one of the texts that go
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): key may be one of the texts that go
+  const std::string removed = key;
   rows_.erase(removed);
   std::erase(TableIDs, removed);
 }

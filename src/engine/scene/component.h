@@ -17,6 +17,7 @@ namespace qm {
 
 class Component : public Trackable {
  public:
+  // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): a component is given its object at birth
   SceneObject& Object() const { return *object_; }
 
   // A disabled component gets no per-frame hooks, is not drawn and takes no pointer. Its routines go on.

@@ -94,7 +94,7 @@ CameraShaker::Instance CameraShaker::StartShake(float magnitude, float roughness
 
 CameraShaker::Instance CameraShaker::StartShake(float magnitude, float roughness, float fadeInTime,
                                                 ShakeInfluence influence) {
-  const Instance shake = ShakeOnce(magnitude, roughness, fadeInTime, 0, influence);
+  Instance shake = ShakeOnce(magnitude, roughness, fadeInTime, 0, influence);
   shake->StartFadeIn(fadeInTime);
   return shake;
 }
@@ -133,7 +133,7 @@ void CameraShaker::Update() {
 }
 
 Ref<CameraShaker> CameraShakerManager::GetCameraShaker(std::string_view tag) {
-  const Ref<CameraShaker> shaker = Static<Shakers>()[std::string(tag)];
+  Ref<CameraShaker> shaker = Static<Shakers>()[std::string(tag)];
   if (!shaker) Debug::Error("未找到GetCameraShake tag：{}", tag);
   return shaker;
 }

@@ -31,6 +31,7 @@ struct EventKey {
   EventKey(std::string name) : type(typeid(std::string)), text(std::move(name)) {}
   EventKey(const char* name) : EventKey(std::string(name)) {}
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): a false alarm in the defaulted body
   auto operator<=>(const EventKey&) const = default;
 
   std::type_index type;

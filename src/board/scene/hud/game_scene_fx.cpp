@@ -19,12 +19,12 @@ namespace qm {
 namespace {
 
 struct Praise {
-  int waves;              // at least
   std::string_view word;  // names its picture in the banner, and the animation behind it
+  int waves;              // at least
   float seconds;
 };
 
-constexpr Praise kPraises[] = {{10, "unbelievable", 1.8f}, {8, "perfect", 1.6f}, {6, "great", 1.6f}, {4, "good", 1.6f}};
+constexpr Praise kPraises[] = {{"unbelievable", 10, 1.8f}, {"perfect", 8, 1.6f}, {"great", 6, 1.6f}, {"good", 4, 1.6f}};
 constexpr float kOffScreen = 1000;
 constexpr float kBounce = 10;
 
