@@ -146,6 +146,15 @@ TEST(BonusSweep, PaysForEveryMoveLeftAndFiresEverySpecial) {
   EXPECT_FALSE(IsShown("WinContinueBtn"));
 }
 
+// A match may be marked on the very frame on which the last item lands; the sweep waits for it, and has to fire it.
+TEST(BonusSweep, FiresWhatWasMarkedAsTheLevelWasWon) {
+  LevelGame game(OneMoveWin(4, "# C # D"));
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitForWindow("TipWinWindow");
+  Board().GetCandy(0, 6)->SetState(CandyState::WaitRemove);
+  game.WaitForWindow("WinWindow");
+}
+
 TEST(BonusSweep, SkippedStillPaysForTheMovesAndTheUnfiredSpecials) {
   LevelGame game(OneMoveWin(31, "# C # D"));
   game.board.Swap({0, 0}, {0, 1});
