@@ -1,3 +1,4 @@
+#include "board/rules/candy_change.h"
 #include "board/scene/hud/game_scene_fx.h"
 #include "board/scene/hud/game_scene_setting.h"
 #include "data/player/user_data_difficult.h"
@@ -187,6 +188,15 @@ TEST(BackKey, OffersToQuitButNeverALevelThatIsWon) {
   game.Back();
   EXPECT_EQ(game.Windows(), Names{});
   game.WaitForWindow("WinWindow");
+}
+
+TEST(DeveloperPanel, LeavesNoBoardFrozenOnceItIsHidden) {
+  LevelGame game(OneMoveWin(5), {.dev = true});
+  game.board.WaitUntilSettled();
+  game.Tap("BtnDebugFreeze");
+  EXPECT_TRUE(CandyChange::Instance()->isDebug);
+  game.Tap("BtnDebugLose");
+  EXPECT_FALSE(CandyChange::Instance()->isDebug);
 }
 
 TEST(BackKey, ALevelGivenUpIsNotWonByItsLastMove) {
