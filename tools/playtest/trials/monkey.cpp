@@ -65,7 +65,8 @@ void Monkey::PressOn() {
   } else if (GameSceneProp::Instance()->selectProp) {
     Chance(0.8f) ? TouchCells() : void(TapButton());
   } else if (!MakeMove() && Chance(Tutorial().IsGuide() || watch.IsWorried() ? 0.5f : 0.02f)) {
-    TapButton();
+    // A board with nothing left to play is left the way a player would.
+    watch.IsWorried() && Chance(0.3f) ? PressBack() : void(TapButton());
   }
 }
 
