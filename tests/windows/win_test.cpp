@@ -61,6 +61,19 @@ TEST(WinWindow, AVideoDuringOrAfterTheRevealRaisesTheLevelToThreeStars) {
   }
 }
 
+TEST(WinWindow, TheStarsOfAWinSurviveAKillBeforeTheMap) {
+  for (const bool video : {false, true}) {
+    WindowGame game;
+    game.StartShortLevel(true);
+    game.PlayLastMove("WinWindow");
+    if (video) game.Tap("BtnAD");
+    const int stars = User().nowStar;
+    game.Reload();
+    game.GoToMap(WindowGame::kLevel);
+    EXPECT_EQ(User().GetUserStarBox(), stars) << video;
+  }
+}
+
 TEST(WinWindow, EachRewardHasItsVideoAndSurvivesPlayInMidFlight) {
   using enum EMAdLocaltion;
   const std::pair<RewardObj, EMAdLocaltion> offers[] = {

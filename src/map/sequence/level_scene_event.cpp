@@ -108,13 +108,13 @@ void LevelSceneEvent::PretendWin() {
   user.GameWin(kStars);
   user.nowStar = kStars;
   user.gameWin = true;
+  OweResults();
   StartRoutine(InitLevelScene());
 }
 
 Routine LevelSceneEvent::InitLevelScene() {
   if (std::exchange(isInitLevelScene_, true)) co_return;
   UserData& user = *UserData::Instance();
-  if (user.gameWin) OweResults();
   co_await TellStory();
   co_await Seconds(kLeadIn);
 
@@ -137,7 +137,6 @@ Routine LevelSceneEvent::InitLevelScene() {
   LevelScene::Instance()->initEnd = true;
 }
 
-// All that the win has earned is owed from the start, however far the show gets.
 void LevelSceneEvent::OweResults() {
   const int stars = UserData::Instance()->nowStar;
   RewardLedger::Owe(Owed::Stars, stars);
