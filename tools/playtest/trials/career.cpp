@@ -79,19 +79,14 @@ class CareerGame : public GameDriver {
   void RunFrame() override {
     const Game* before = &GetGame();
     const std::int64_t frame = Time::Frame();
-    const bool wasWin = UserData::Instance() && UserData::Instance()->gameWin;
-    const int nowStar = UserData::Instance() ? UserData::Instance()->nowStar : 0;
     GameDriver::RunFrame();
     if (!accounting_ || !UserData::Instance()) return;
     const bool restarted = before != lastGame_ || frame < lastFrame_;
     lastGame_ = before;
     lastFrame_ = frame;
 
-    // The map takes a win's results on the frame on which it lets go of the win.
-    if (wasWin && !UserData::Instance()->gameWin && Scenes::Current() == ApplicationManager::LevelScene) {
-      report.starsWon += nowStar;
-    }
     const Holdings now = Holdings::Now();
+    CountStars(now, restarted);
     if (restarted) CheckKept(now);
     if (now.stars < held_.stars) {
       if (held_.stars - now.stars != UserData::GetUserStarBoxNeedNum()) {
@@ -104,6 +99,14 @@ class CareerGame : public GameDriver {
     }
     if (now.completed < held_.completed) Fail("levels lost: " + now.Describe());
     held_ = now;
+  }
+
+  // A win's stars are known as the win window opens, and a video there may add one.
+  void CountStars(const Holdings& now, bool restarted) {
+    const bool won = now.completed > held_.completed || now.stage > held_.stage;
+    const bool showing = std::ranges::count(Windows(), "WinWindow") > 0;
+    if (won || restarted || !showing) report.starsWon += std::exchange(winStars_, 0);
+    if (won || (showing && winStars_ > 0)) winStars_ = std::max(winStars_, UserData::Instance()->nowStar);
   }
 
   // A game that starts again has all that the player had; lives may only have come back meanwhile.
@@ -120,6 +123,7 @@ class CareerGame : public GameDriver {
   bool accounting_ = false;
   Holdings held_;
   int startingStars_ = 0;
+  int winStars_ = 0;  // of the win whose window is open
   const Game* lastGame_ = nullptr;
   std::int64_t lastFrame_ = 0;
 };
