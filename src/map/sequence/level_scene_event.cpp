@@ -138,11 +138,14 @@ Routine LevelSceneEvent::InitLevelScene() {
 }
 
 void LevelSceneEvent::OweResults() {
-  const int stars = UserData::Instance()->nowStar;
-  RewardLedger::Owe(Owed::Stars, stars);
+  OweMoreStars(UserData::Instance()->nowStar);
   RewardLedger::Owe(Owed::Keys, EarnsKey() ? 1 : 0);
-  RewardLedger::Owe(Owed::PiggyBankStars, stars);
   RewardLedger::Owe(Owed::StreakWins, 1);
+}
+
+void LevelSceneEvent::OweMoreStars(int stars) {
+  RewardLedger::Owe(Owed::Stars, stars);
+  RewardLedger::Owe(Owed::PiggyBankStars, stars);
 }
 
 Routine LevelSceneEvent::TellStory() {

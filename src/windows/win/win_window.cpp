@@ -9,7 +9,6 @@
 #include "engine/motion/skeleton.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
-#include "map/fly_in/reward_ledger.h"
 #include "map/sequence/level_scene_event.h"
 #include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
@@ -151,10 +150,7 @@ void WinWindow::ADCallBack() {
     GetImage("adFreeEnd/Icon")->SetSprite(offer_.reward->Icon());
     StartRoutine(ShowProp(*offer_.reward));
   } else {
-    UserData& user = *UserData::Instance();
-    const int extra = kMaxStars - std::exchange(user.nowStar, kMaxStars);
-    RewardLedger::Owe(Owed::Stars, extra);
-    RewardLedger::Owe(Owed::PiggyBankStars, extra);
+    LevelSceneEvent::OweMoreStars(kMaxStars - std::exchange(UserData::Instance()->nowStar, kMaxStars));
     GetImage("adFreeEnd/Icon")->SetSprite(Resources::LoadSprite("UI/Icon/star"));
     if (initEnd_) StartRoutine(PlayStar(0));
   }
