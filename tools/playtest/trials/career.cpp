@@ -9,6 +9,7 @@
 
 #include "data/player/user_data.h"
 #include "data/records/record_manager.h"
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/run/application.h"
 #include "engine/scene/scenes.h"
@@ -22,6 +23,7 @@ namespace {
 
 constexpr double kNight = 15 * 3600;  // from the last game of one day to the first of the next
 constexpr double kHour = 3600;
+constexpr float kKillChance = 0.05f;  // in each second, once it is due
 
 // What the player owns, with what the map still owes them.
 struct Holdings {
@@ -65,13 +67,6 @@ class CareerGame : public GameDriver {
     accounting_ = true;
   }
 
-  // The stars won must be those that went into the chest, those still in it and those still owed.
-  void CheckStars() const {
-    const int inChests = held_.stars - startingStars_ + report.starChests * UserData::GetUserStarBoxNeedNum();
-    if (inChests != report.starsWon)
-      Fail(fmt::format("{} stars won, but {} reached the chest", report.starsWon, inChests));
-  }
-
   const Holdings& Held() const { return held_; }
   CareerReport report;
 
@@ -99,6 +94,14 @@ class CareerGame : public GameDriver {
     }
     if (now.completed < held_.completed) Fail("levels lost: " + now.Describe());
     held_ = now;
+    CheckStars();
+  }
+
+  // The stars won are, on every frame, those that went into the chest, those still in it and those still owed.
+  void CheckStars() const {
+    const int won = report.starsWon + winStars_;
+    const int inChests = held_.stars - startingStars_ + report.starChests * UserData::GetUserStarBoxNeedNum();
+    if (inChests != won) Fail(fmt::format("{} stars won, but {} reached the chest or are owed", won, inChests));
   }
 
   // A win's stars are known as the win window opens, and a video there may add one.
@@ -128,10 +131,6 @@ class CareerGame : public GameDriver {
   std::int64_t lastFrame_ = 0;
 };
 
-bool IsCalm(const GameDriver& game) {
-  return game.Windows().empty() && LevelScene::Instance() && LevelScene::Instance()->initEnd;
-}
-
 }  // namespace
 
 CareerReport PlayCareer(const CareerPlan& plan, std::ostream& diary) {
@@ -145,6 +144,7 @@ CareerReport PlayCareer(const CareerPlan& plan, std::ostream& diary) {
     const Holdings& held = game.Held();
     return held.completed >= plan.lastLevel && held.stage >= plan.championStages;
   };
+  RandomStream dice(plan.options.seed);
   int lastKill = plan.completed;
   for (CareerReport& report = game.report; !isDone(); ++report.days) {
     const int dayEnds = game.Held().completed + plan.levelsADay;
@@ -152,8 +152,8 @@ CareerReport PlayCareer(const CareerPlan& plan, std::ostream& diary) {
       monkey.Play(1);
       report.hours = monkey.SecondsPlayed() / kHour;
       if (report.hours > plan.mostHours) game.Fail("too slow: " + game.Held().Describe());
-      // Killed now and then, but only where nothing is on its way: the results of a win are not kept over a kill.
-      if (game.Held().completed >= lastKill + plan.levelsBetweenKills && IsCalm(game)) {
+      // Killed now and then, on whatever screen it is.
+      if (game.Held().completed >= lastKill + plan.levelsBetweenKills && dice.Value() < kKillChance) {
         lastKill = game.Held().completed;
         monkey.Restart();
       }
@@ -163,8 +163,6 @@ CareerReport PlayCareer(const CareerPlan& plan, std::ostream& diary) {
     game.MoveClock(kNight);
     game.Restart();
   }
-  game.Step();
-  game.CheckStars();
 
   std::ostringstream seen;
   monkey.Report(seen);
