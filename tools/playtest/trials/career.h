@@ -19,7 +19,7 @@ struct CareerPlan {
   int championStages = 0;  // and so many stages after the last level
   int levelsADay = 30;
   int levelsBetweenKills = 9;
-  double mostHours = 30;  // of game time; more is a failure
+  double mostHours = 30;             // of game time; more is a failure
   std::vector<std::string> mustSee;  // windows that the player has to come across on the way
 };
 
