@@ -113,6 +113,10 @@ TEST_F(RecordsTest, FailedSaveIsReportedAndMadeUpForByTheNext) {
   testing::internal::CaptureStderr();
   game.CatchError([] { SaveRecord("R", "n", 2); });
   EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("R could not be saved"));
+  testing::internal::CaptureStderr();
+  SaveRecord("Other", "n", 5);  // which is said once, for as long as saving fails
+  game.Step();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   CleanCache();
   EXPECT_EQ(GetIntRecord("R", "n", 0), 2);
 

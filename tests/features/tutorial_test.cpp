@@ -166,6 +166,15 @@ TEST_F(TutorialTest, ContinueEndsOneReadingStepEvenWhenTappedTwice) {
   ExpectFreePlay();
 }
 
+TEST_F(TutorialTest, APanelPlacedOffTheScreenStaysOnItWithItsButton) {
+  Json step = Step(GuideType::Look, {{1, 0}});
+  step["PanelPosX"] = -5000;
+  step["PanelPosY"] = 5000;
+  Start(Script({step}));
+  game.Tap("Continue");
+  ExpectFreePlay();
+}
+
 TEST_F(TutorialTest, EachBoosterIsPickedAndUsedWhereTheScriptSaysAndCostsNothing) {
   for (const GuideType type : {GuideType::Hammer, GuideType::Brush, GuideType::Glove}) {
     Start(Script({Step(type), Step(GuideType::UseProp, {{0, 0}, {0, 4}}), Step(GuideType::Goal)}));

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "framework/flow/game_entry.h"
 #include "map/hub/level_scene.h"
+#include "map/sequence/level_scene_event.h"
 #include "playtest/game_driver.h"
 
 namespace qm {
@@ -50,6 +51,7 @@ class MapGame : public GameDriver {
     User().GameWin(stars);
     User().nowStar = stars;
     User().isFromWin = true;
+    LevelSceneEvent::OweResults();  // as the win window does
     Enter();
   }
 

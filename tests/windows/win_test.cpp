@@ -1,3 +1,5 @@
+#include "board/rules/level_manage.h"
+#include "board/scene/flow/game_scene.h"
 #include "engine/motion/skeleton.h"
 #include "windows/win/win_offer.h"
 #include "windows/window_game.h"
@@ -58,6 +60,26 @@ TEST(WinWindow, AVideoDuringOrAfterTheRevealRaisesTheLevelToThreeStars) {
     game.Reload();
     EXPECT_EQ(User().GetUserStarBox(), 3);
     EXPECT_EQ(User().GetWinADStarNum(), 1);
+  }
+}
+
+// Stars come from the score at the win, a video, or blasts that still raise the score under the window.
+TEST(WinWindow, TheStarsOfAWinSurviveAKillBeforeTheMap) {
+  enum class More { None, Video, Score };
+  for (const More more : {More::None, More::Video, More::Score}) {
+    WindowGame game;
+    game.StartShortLevel(true);
+    game.PlayLastMove("WinWindow");
+    if (more == More::Video) game.Tap("BtnAD");
+    if (more == More::Score) {
+      GameScene::Instance()->toScore = LevelManage::Instance()->levelMasteryScore3 + 1;
+      game.Wait(3);
+      ASSERT_EQ(User().nowStar, 3);
+    }
+    const int stars = User().nowStar;
+    game.Reload();
+    game.GoToMap(WindowGame::kLevel);
+    EXPECT_EQ(User().GetUserStarBox(), stars) << static_cast<int>(more);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "playtest/gallery.h"
 #include "playtest/level_runs.h"
 #include "playtest/script.h"
+#include "playtest/trials/career.h"
 #include "playtest/trials/kills.h"
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutations.h"
@@ -106,6 +107,27 @@ void AddMonkeyCommand(CLI::App& app, const RunOptions& options) {
   });
 }
 
+void AddCareerCommand(CLI::App& app, const RunOptions& options) {
+  const auto plan = std::make_shared<CareerPlan>();
+  CLI::App* command = app.add_subcommand("career", "A player's days in the game, with the accounts kept");
+  command->add_option("LAST", plan->lastLevel, "Plays until this level is completed")
+      ->required()
+      ->check(CLI::Range(1, UserData::GetMaxLevel()));
+  command->add_option("--completed", plan->completed, "Start as a player who has completed N levels (0: a new one)")
+      ->check(CLI::Range(0, UserData::GetMaxLevel()));
+  command->add_option("--stages", plan->championStages, "Champion stages to win after the last level")
+      ->check(CLI::NonNegativeNumber);
+  command->add_option("--levels-a-day", plan->levelsADay)->check(CLI::PositiveNumber);
+  command->callback([plan, &options] {
+    if (options.dev) throw std::invalid_argument("the developer console would spoil the accounts");
+    plan->options = options;
+    if (plan->completed == 0) plan->mustSee = {"SigninWindow", "GameShopWindow", "TreasureChestWindow", "WinWindow"};
+    const CareerReport report = PlayCareer(*plan, std::cout);
+    fmt::print("{} days, {:.1f} game hours, {} restarts; {} stars won, {} star chests\n", report.days, report.hours,
+               report.restarts, report.starsWon, report.starChests);
+  });
+}
+
 void AddKillsCommand(CLI::App& app, const RunOptions& options) {
   CLI::App* command = app.add_subcommand("kills", "Kill the game at random moments, and check its records");
   const CLI::Option* count = command->add_option("COUNT", "How often")->required()->check(CLI::PositiveNumber);
@@ -153,6 +175,7 @@ int main(int argc, char** argv) try {
   app.add_subcommand("bench", "Measure frame times and memory")->callback([&] { RunBench(options, std::cout); });
   AddGalleryCommand(app, options);
   AddMonkeyCommand(app, options);
+  AddCareerCommand(app, options);
   AddKillsCommand(app, options);
   AddMutateCommand(app, options);
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
@@ -66,8 +67,13 @@ void Write(std::string_view name, Record& record) {
     ReplaceFile(path, RecordTable::Serialize(record.table));
     record.unsaved = false;
   } catch (const std::system_error& error) {
+    // One message for as long as saving fails, rather than one for every save.
+    const bool failedBefore =
+        std::ranges::any_of(Static<Cache>(), [](const auto& other) { return other.second.unsaved; });
     record.unsaved = true;
-    Debug::Report(fmt::format("The record {} could not be saved: {}", name, error.what()));
+    if (failedBefore) return;
+    Debug::Report(fmt::format("The record {} could not be saved: {}; the game goes on, and saves it once it can", name,
+                              error.what()));
   }
 }
 

@@ -36,8 +36,10 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {
-  std::error_code ignored;  // a folder that cannot be made shows up as a file that cannot be written
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+  // A folder that cannot be made is a file that cannot be written, for the folder's reason: a read-only disk, say.
+  std::error_code folderError;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderError);
+  if (folderError) throw std::system_error(folderError, "cannot write " + path);
   const std::string temporary = path + ".tmp";
   if (WriteAndSync(temporary, content) && std::rename(temporary.c_str(), path.c_str()) == 0) return;
   const int reason = errno;

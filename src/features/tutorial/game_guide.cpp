@@ -1,5 +1,7 @@
 #include "features/tutorial/game_guide.h"
 
+#include <algorithm>
+
 #include "board/rules/game_manage.h"
 #include "board/scene/flow/game_scene.h"
 #include "engine/motion/skeleton.h"
@@ -53,6 +55,29 @@ void HighlightGoal(bool highlighted) {
   goalPanel.Child("targetGuid")->SetActive(highlighted);
 }
 
+// Where a step's panel stops: there, or as near as keeps it, its pictures and its button on the screen. Its parent
+// stands in the middle of the canvas.
+Vec2 OnScreen(Vec2 pos, const SceneObject& panel, const SceneObject& button) {
+  const SceneObject* canvas = &panel;
+  while (canvas->Parent()) canvas = canvas->Parent().Get();
+  const Vec2 room = canvas->Size() / 2.f;
+  Rect extent = panel.LocalRect();
+  const auto include = [&extent](Vec2 point) {
+    extent.min = {std::min(extent.min.x, point.x), std::min(extent.min.y, point.y)};
+    extent.max = {std::max(extent.max.x, point.x), std::max(extent.max.y, point.y)};
+  };
+  for (const Ref<SceneObject>& child : panel.Children()) {
+    if (child.Get() == &button) continue;
+    include(panel.WorldToLocal(child->LocalToWorld() * child->LocalRect().min));
+    include(panel.WorldToLocal(child->LocalToWorld() * child->LocalRect().max));
+  }
+  include(kButtonRest - button.Size() / 2.f);
+  include(kButtonRest + button.Size() / 2.f);
+  const auto within = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+  return {within(pos.x, -room.x - extent.min.x, room.x - extent.max.x),
+          within(pos.y, -room.y - extent.min.y, room.y - extent.max.y)};
+}
+
 }  // namespace
 
 void GameGuide::Configure(const Props& props) {
@@ -77,6 +102,7 @@ void GameGuide::ShowPanel(GuideType guideType, const std::string& text, Vec2 pos
 
 void GameGuide::MoveInByDown(Vec2 pos, bool showBtn) {
   guidePanel_->SetActive(true);
+  pos = OnScreen(pos, *guidePanel_, *guidePanelBtn_);
   guidePanel_->SetAnchoredPosition(pos - kPanelRise);
   const Tween slide = Arrive(guidePanel_, pos, kPanelRise.y / kPanelSpeed, {0, kWobble});
   if (showBtn) slide.OnComplete([this] { ShowBtn(); });

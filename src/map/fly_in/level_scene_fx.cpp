@@ -78,7 +78,8 @@ void LevelSceneFX::Awake() {
   fxParent_ = Child("FlyIns");
   goldTrs_ = Child("GoldCounter/Icon");
   lifeTrs_ = Child("LifeCounter/Count");
-  RewardLedger::Settle();
+  // What a win has earned is handed over by its show, and whatever that leaves when the map goes.
+  if (!UserData::Instance()->gameWin) RewardLedger::Settle();
 }
 
 void LevelSceneFX::OnDestroy() { RewardLedger::Settle(); }

@@ -108,13 +108,13 @@ void LevelSceneEvent::PretendWin() {
   user.GameWin(kStars);
   user.nowStar = kStars;
   user.gameWin = true;
+  OweResults();
   StartRoutine(InitLevelScene());
 }
 
 Routine LevelSceneEvent::InitLevelScene() {
   if (std::exchange(isInitLevelScene_, true)) co_return;
   UserData& user = *UserData::Instance();
-  if (user.gameWin) OweResults();
   co_await TellStory();
   co_await Seconds(kLeadIn);
 
@@ -137,13 +137,15 @@ Routine LevelSceneEvent::InitLevelScene() {
   LevelScene::Instance()->initEnd = true;
 }
 
-// All that the win has earned is owed from the start, however far the show gets.
 void LevelSceneEvent::OweResults() {
-  const int stars = UserData::Instance()->nowStar;
-  RewardLedger::Owe(Owed::Stars, stars);
+  OweMoreStars(UserData::Instance()->nowStar);
   RewardLedger::Owe(Owed::Keys, EarnsKey() ? 1 : 0);
-  RewardLedger::Owe(Owed::PiggyBankStars, stars);
   RewardLedger::Owe(Owed::StreakWins, 1);
+}
+
+void LevelSceneEvent::OweMoreStars(int stars) {
+  RewardLedger::Owe(Owed::Stars, stars);
+  RewardLedger::Owe(Owed::PiggyBankStars, stars);
 }
 
 Routine LevelSceneEvent::TellStory() {

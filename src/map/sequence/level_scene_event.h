@@ -25,6 +25,11 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void InitStarBox();
   void InitMagicBox();
   void StarChestAdd();  // a star has arrived
+  // Owes all that the win has earned: stars, a key, the piggy bank's stars and a streak win. The win window calls it
+  // as it records the win, so that no way of leaving, killing the game included, loses any of it.
+  static void OweResults();
+  // Stars added to a win once its results are owed: a video's, or those that the score reaches afterwards.
+  static void OweMoreStars(int stars);
 
   // The Play button wears a crown for the win streak: at rest, or put on with a bounce.
   void InitPlayBtnAnim();
@@ -49,7 +54,6 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void Awake() override;
   void OnDestroy() override;
 
-  void OweResults();
   Routine TellStory();
   Routine FlyStars();
   Routine FlyKey();

@@ -1,5 +1,7 @@
 #include "windows/win/win_window.h"
 
+#include <utility>
+
 #include "board/scene/effects/effect_manage.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
@@ -7,6 +9,7 @@
 #include "engine/motion/skeleton.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
+#include "map/sequence/level_scene_event.h"
 #include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
 #include "windows/level/play_face.h"
@@ -48,6 +51,7 @@ void RecordWin() {
     if (PlayFace::IsChampion()) user.AddUserStageLevel();  // so the last level counts as the first stage too
   }
   user.GameWin(user.nowStar);
+  if (user.gameWin) LevelSceneEvent::OweResults();
 }
 
 // A new player goes from the first level straight to the second.
@@ -146,7 +150,7 @@ void WinWindow::ADCallBack() {
     GetImage("adFreeEnd/Icon")->SetSprite(offer_.reward->Icon());
     StartRoutine(ShowProp(*offer_.reward));
   } else {
-    UserData::Instance()->nowStar = kMaxStars;
+    LevelSceneEvent::OweMoreStars(kMaxStars - std::exchange(UserData::Instance()->nowStar, kMaxStars));
     GetImage("adFreeEnd/Icon")->SetSprite(Resources::LoadSprite("UI/Icon/star"));
     if (initEnd_) StartRoutine(PlayStar(0));
   }

@@ -1,3 +1,4 @@
+#include "board/rules/candy_change.h"
 #include "board/scene/hud/game_scene_fx.h"
 #include "board/scene/hud/game_scene_setting.h"
 #include "data/player/user_data_difficult.h"
@@ -146,6 +147,15 @@ TEST(BonusSweep, PaysForEveryMoveLeftAndFiresEverySpecial) {
   EXPECT_FALSE(IsShown("WinContinueBtn"));
 }
 
+// A match may be marked on the very frame on which the last item lands; the sweep waits for it, and has to fire it.
+TEST(BonusSweep, FiresWhatWasMarkedAsTheLevelWasWon) {
+  LevelGame game(OneMoveWin(4, "# C # D"));
+  game.board.Swap({0, 0}, {0, 1});
+  game.WaitForWindow("TipWinWindow");
+  Board().GetCandy(0, 6)->SetState(CandyState::WaitRemove);
+  game.WaitForWindow("WinWindow");
+}
+
 TEST(BonusSweep, SkippedStillPaysForTheMovesAndTheUnfiredSpecials) {
   LevelGame game(OneMoveWin(31, "# C # D"));
   game.board.Swap({0, 0}, {0, 1});
@@ -178,6 +188,15 @@ TEST(BackKey, OffersToQuitButNeverALevelThatIsWon) {
   game.Back();
   EXPECT_EQ(game.Windows(), Names{});
   game.WaitForWindow("WinWindow");
+}
+
+TEST(DeveloperPanel, LeavesNoBoardFrozenOnceItIsHidden) {
+  LevelGame game(OneMoveWin(5), {.dev = true});
+  game.board.WaitUntilSettled();
+  game.Tap("BtnDebugFreeze");
+  EXPECT_TRUE(CandyChange::Instance()->isDebug);
+  game.Tap("BtnDebugLose");
+  EXPECT_FALSE(CandyChange::Instance()->isDebug);
 }
 
 TEST(BackKey, ALevelGivenUpIsNotWonByItsLastMove) {

@@ -49,7 +49,7 @@ void Monkey::Play(double seconds) {
 
 void Monkey::Act() {
   if (played_ >= moodEnds_) {
-    wildness_ = AnyOf(kWildnesses, dice_);
+    wildness_ = keen ? 0 : AnyOf(kWildnesses, dice_);
     clumsy_ = Chance(0.4f);
     moodEnds_ = played_ + dice_.Range(1.f, kLongestMood) * (1.2f - wildness_);
   }
@@ -65,7 +65,8 @@ void Monkey::PressOn() {
   } else if (GameSceneProp::Instance()->selectProp) {
     Chance(0.8f) ? TouchCells() : void(TapButton());
   } else if (!MakeMove() && Chance(Tutorial().IsGuide() || watch.IsWorried() ? 0.5f : 0.02f)) {
-    TapButton();
+    // A board with nothing left to play is left the way a player would.
+    watch.IsWorried() && Chance(0.3f) ? PressBack() : void(TapButton());
   }
 }
 
@@ -86,7 +87,9 @@ void Monkey::Misbehave() {
 }
 
 void Monkey::Observe() {
-  const double seconds = static_cast<double>(Time::Frame() - std::exchange(frame_, Time::Frame())) * Driver::kFrameTime;
+  // A game started again by someone else counts its frames afresh.
+  const std::int64_t frames = std::max<std::int64_t>(Time::Frame() - std::exchange(frame_, Time::Frame()), 0);
+  const double seconds = static_cast<double>(frames) * Driver::kFrameTime;
   played_ += seconds;
   watch.Check(game_, seconds);
 
@@ -227,7 +230,6 @@ void Monkey::MoveClock() {
   game_.MoveClock(seconds);
 }
 
-// As often killed as closed.
 void Monkey::Restart() {
   if (!restarts) return;
   Trace("restart");

@@ -24,9 +24,14 @@ class Monkey {
   // The levels completed, and how often each scene and window came up.
   void Report(std::ostream& out) const;
   int Visits(const std::string& sceneOrWindow) const;
+  double SecondsPlayed() const { return played_; }
+
+  // As often killed as closed. A restart is also how it answers a game that quits.
+  void Restart();
 
   HangWatch watch;
   bool restarts = true;           // now and then, and whenever the game quits
+  bool keen = false;              // never in a wild mood
   std::ostream* trace = nullptr;  // gets a line for each input
 
  private:
@@ -46,7 +51,6 @@ class Monkey {
   void ChangeVideoAnswer();
   void Pause();
   void MoveClock();
-  void Restart();
 
   std::optional<Vec2> FindButton();
   void Flick(Vec2 from, Vec2 to);

@@ -180,6 +180,9 @@ class Trial {
 
   // All CSV tables have the same reader, so each is read with the rows and columns of a small one.
   void ReadTable(const Sample& sample, const std::string& text) {
+    // The game that reads it must not start over the last damaged table.
+    if (damaged_) overlay_.Write(damaged_->path, damaged_->text);
+    damaged_ = &sample;
     Idle();
     overlay_.Write(sample.path, text);
     if (sample.path.ends_with(".csv")) {
@@ -235,6 +238,7 @@ class Trial {
   const MutationRun& run_;
   const Samples& samples_;
   TemporaryFolder overlay_;
+  const Sample* damaged_ = nullptr;  // whose damaged copy lies in the overlay
   std::optional<GameDriver> idle_;
 };
 

@@ -71,6 +71,11 @@ void GameSceneProp::Start() {
   SetDebug(ApplicationManager::IsDeveloping());
 }
 
+void GameSceneProp::SetDebug(bool isShow) const {
+  debugObj_->SetActive(isShow);
+  if (!isShow) CandyChange::Instance()->isDebug = false;
+}
+
 void GameSceneProp::Refresh() const {
   for (const Booster& booster : kBoosters) {
     const SceneObject& button = *Prop(booster.id);

@@ -40,8 +40,8 @@ class GameSceneProp : public Component, public Published<GameSceneProp> {
   // Another way to use the glove, which no button offers: it marks one piece, and trades it with the next one given.
   void UseProp6(Candy& candy);
 
-  // The developer's panel.
-  void SetDebug(bool isShow) const { debugObj_->SetActive(isShow); }
+  // The developer's panel. Hiding it thaws a board that it froze, which could otherwise be left with no way back.
+  void SetDebug(bool isShow) const;
   bool IsShowDebugBT() const { return debugObj_->ActiveSelf(); }
 
  private:

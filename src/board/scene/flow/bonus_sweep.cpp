@@ -37,7 +37,12 @@ void GameScene::TipWinEnd() {
 Routine GameScene::CheckCandyNone() {
   AdsSdkMgr::Instance()->ShowInterstitial(EMAdLocaltion::InterstitialWin, 0.1f);
   co_await Seconds(0.1f);
-  for (DropAndBlast(); !Board().CheckNone(false); DropAndBlast()) co_await Seconds(0.2f);
+  // Once the level is won the board no longer fires what a match has marked, so a match marked on the frame of the win
+  // is fired here.
+  for (DropAndBlast(); !Board().CheckNone(false); DropAndBlast()) {
+    RemoveManage::Instance()->WinCheckRemove();
+    co_await Seconds(0.2f);
+  }
   co_await FlyTarget();
 }
 

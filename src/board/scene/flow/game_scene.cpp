@@ -5,6 +5,7 @@
 #include "board/rules/candy_change.h"
 #include "board/rules/game_manage.h"
 #include "board/rules/level_manage.h"
+#include "board/rules/tutorial_gate.h"
 #include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/hud/game_scene_fx.h"
 #include "board/scene/hud/game_scene_role.h"
@@ -89,7 +90,10 @@ void GameScene::BindDebugPanel() {
   };
   Bind("BtnDebugWin", thenHidePanel(&GameScene::GameWin));
   Bind("BtnDebugLose", thenHidePanel(&GameScene::GameOver));
-  Bind("BtnDebugFreeze", [] { CandyChange::Instance()->isDebug = !CandyChange::Instance()->isDebug; });
+  // A lesson covers the panel once its step begins, and would leave no way to thaw the board.
+  Bind("BtnDebugFreeze", [] {
+    if (!Tutorial().IsGuide()) CandyChange::Instance()->isDebug = !CandyChange::Instance()->isDebug;
+  });
   Bind("BtnDebugBack", [] { GameEntry::ChangeScene(ApplicationManager::LevelScene); });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
+#include "map/sequence/level_scene_event.h"
 
 namespace qm {
 
@@ -46,8 +47,10 @@ void ScoreBar::RollTowards(int score, bool fast) {
   nowScore_ = std::min(nowScore_ + (fast ? kFastRollPerFrame : kRollPerFrame), score);
 
   const int stars = StarsFor(nowScore_);
-  int& nowStar = UserData::Instance()->nowStar;
-  nowStar = std::max(nowStar, stars);
+  UserData& user = *UserData::Instance();
+  // The last blasts of a skipped sweep may still raise the score under the win window.
+  if (user.gameWin && stars > user.nowStar) LevelSceneEvent::OweMoreStars(stars - user.nowStar);
+  user.nowStar = std::max(user.nowStar, stars);
   for (int i = 0; i < stars; ++i) {
     if (!stars_[i]->ActiveSelf()) Pop(stars_[i]);
   }

@@ -1,0 +1,135 @@
+// Short, seeded runs of the playtest trials, and the faults that each must notice. The long runs are in
+// docs/testing.md.
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+
+#include "data/player/user_data.h"
+#include "engine/core/files.h"
+#include "playtest/board_driver.h"
+#include "playtest/trials/career.h"
+#include "playtest/trials/child_process.h"
+#include "playtest/trials/kills.h"
+#include "playtest/trials/monkey.h"
+#include "playtest/trials/mutations.h"
+#include "playtest/trials/saves.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+
+TEST(Monkey, PlaysFromEachKindOfSaveInBothModes) {
+  struct Case {
+    int completed;
+    bool dev;
+    double minutes;
+  };
+  for (const auto& [completed, dev, minutes] : {Case{0, false, 8}, Case{750, false, 4}, Case{1500, true, 4}}) {
+    GameDriver game({.seed = 5, .dev = dev});
+    SkipAhead(game, completed);
+    Monkey monkey(game);
+    monkey.Play(minutes * 60);
+    std::ostringstream report;
+    monkey.Report(report);
+    EXPECT_GT(monkey.Visits("GameScene"), 0) << report.str();
+    if (!dev) {
+      EXPECT_GE(UserData::Instance()->GetUserLevel(), std::min(completed + 1, UserData::GetMaxLevel())) << report.str();
+    }
+  }
+}
+
+TEST(HangWatch, CountsABoardThatNobodyPlays) {
+  GameDriver game;
+  BoardDriver board(game);
+  board.StartLevel(20);
+  board.WaitUntilSettled();
+  HangWatch watch;
+  const auto idle = [&] {
+    for (double waited = 0; waited <= HangWatch::kHangSeconds; waited += 1) {
+      game.Wait(1);
+      watch.Check(game, 1);
+    }
+  };
+  EXPECT_THROW(idle(), PlaytestFailure);
+  EXPECT_TRUE(watch.IsWorried());
+}
+
+TEST(Career, KeepsTheAccountsOfANewPlayerOverDaysAndRestarts) {
+  CareerPlan plan{.lastLevel = 14, .levelsADay = 6, .levelsBetweenKills = 4, .mostHours = 2};
+  plan.mustSee = {"WinWindow", "SigninWindow"};
+  std::ostringstream diary;
+  const CareerReport report = PlayCareer(plan, diary);
+  EXPECT_GE(report.days, 3) << diary.str();
+  EXPECT_GE(report.restarts, 4);
+  EXPECT_GE(report.starsWon, 14);
+}
+
+TEST(Career, GoesOnIntoTheChampionStages) {
+  std::ostringstream diary;
+  const CareerReport report = PlayCareer({.completed = 1497, .lastLevel = 1500, .championStages = 2}, diary);
+  EXPECT_GE(report.starsWon, 3) << diary.str();
+}
+
+TEST(Kills, LeaveEveryRecordReadableAndEveryLevel) {
+  const KillReport report = KillRepeatedly({.seed = 3}, 12);
+  EXPECT_GT(report.completed, 0);
+}
+
+TEST(Kills, NoticeADamagedRecord) {
+  const TemporaryFolder data;
+  data.Write("Record/UserData.json", "{\"UserLevel\": ");
+  EXPECT_THROW(KillRepeatedly({.dataFolder = data.Path()}, 2), PlaytestFailure);
+}
+
+TEST(Mutations, OfEachKindGiveADefaultOrAClearError) {
+  for (const InputKind kind :
+       {InputKind::record, InputKind::level, InputKind::tutorial, InputKind::table, InputKind::bridge}) {
+    std::ostringstream faults;
+    const MutationReport report = FeedMutations({.kind = kind, .count = 400, .playEvery = 200}, faults);
+    EXPECT_EQ(report.faults, 0) << faults.str();
+    EXPECT_GT(report.taken, 0);
+    EXPECT_GT(report.refused, 0);
+    EXPECT_EQ(report.played, 2);
+  }
+}
+
+// The game goes on where it cannot save, says so once and clearly, and saves again once it can.
+TEST(DataFolder, ThatTakesNoFileGivesOneClearMessageAndTheGameGoesOn) {
+  const TemporaryFolder folder;
+  folder.Write("file", "in the way of the data folder");
+  struct Case {
+    const char* what;
+    std::string dataFolder;
+    const char* reason;
+    bool full;
+  };
+  for (const auto& [what, dataFolder, reason, full] :
+       {Case{"a file in the way", folder.Path() + "/file/data", "Not a directory", false},
+        Case{"a disk that takes nothing", folder.Path() + "/full", "File too large", true}}) {
+    ChildProcess child([data = dataFolder, fills = full](Tally& tally) {
+      if (fills) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit nothing{0, 0};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+      }
+      GameDriver game({.seed = 4, .dataFolder = data});
+      Monkey monkey(game);
+      monkey.restarts = false;  // which would forget what could not be saved
+      tally.Begin(game.CatchError([&] { monkey.Play(6 * 60); }));
+      tally.progress = UserData::Instance()->GetUserLevel();
+    });
+    EXPECT_EQ(child.Wait(), std::nullopt) << what;
+    EXPECT_THAT(child.GetTally().task.data(), AllOf(HasSubstr("could not be saved"), HasSubstr(reason))) << what;
+    EXPECT_EQ(std::ranges::count(child.ErrorOutput(), '\n'), 1) << child.ErrorOutput();
+    EXPECT_GT(child.GetTally().progress, 0) << what;
+  }
+}
+
+}  // namespace
+}  // namespace qm
