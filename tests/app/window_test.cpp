@@ -6,10 +6,6 @@
 #include <csignal>
 #include <cstdio>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "app/setup.h"
 #include "board/rules/candy_game_manage.h"
 #include "board/rules/level_manage.h"
@@ -131,18 +127,8 @@ class Visitor : public Component {
   }
 };
 
-// The display's own libraries (X, GL, D-Bus) keep some of what they allocate until the process ends, which the leak
-// checker would blame on this test. Every other test checks the game's own memory.
-struct DisplayLeaksIgnored {
-#if defined(__SANITIZE_ADDRESS__)
-  DisplayLeaksIgnored() { __lsan_disable(); }
-  ~DisplayLeaksIgnored() { __lsan_enable(); }
-#endif
-};
-
 TEST(RealWindow, TakesAMoveFromTheMouseAndEscapeAsBack) {
   const VirtualScreen screen;
-  [[maybe_unused]] const DisplayLeaksIgnored leaks;
   const TemporaryFolder data;
   Environment environment;
   environment.dataFolder = data.Path();
