@@ -1,17 +1,23 @@
 #include "playtest/bench.h"
 
 #include <fmt/format.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "board/rules/candy_game_manage.h"
 #include "board/rules/level_manage.h"
 #include "data/player/user_data.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
+#include "engine/draw/painter.h"
 #include "engine/run/display.h"
+#include "engine/scene/scenes.h"
 #include "framework/flow/game_entry.h"
+#include "framework/flow/transition_manager.h"
 #include "playtest/bot.h"
 
 namespace qm {
@@ -20,13 +26,27 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMapLevel = 47;
-constexpr int kBusyLevels[] = {431, 777, 1203};
+constexpr int kBusyLevels[] = {431, 777, 1203};  // all 9 x 9
 constexpr int kFirstLevelOfLongRun = 201;
+constexpr int kLevelsInLongRun = 100;
+constexpr int kLevelsBetweenReadings = 10;
+constexpr int kLevelsBeforeMemorySettles = 20;
 constexpr int kAmpleMoves = 200;
 constexpr int kMovesLeftForSweep = 25;
+constexpr double kPacedFrame = 1000.0 / 60;  // milliseconds: a shown frame takes at least that long
 
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// The crowd: this many pieces, and emitters that keep about this many particles alive.
+constexpr int kCrowdColumns = 20;
+constexpr int kCrowdRows = 25;
+constexpr int kCrowdEmitters = 6;
+constexpr int kParticlesPerEmitter = 50;
+constexpr float kSparkLife = 1;  // seconds
+constexpr float kCrowdSeconds = 5;
+
+double Seconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 // A line of the process's status, such as "VmRSS", in MB.
@@ -36,12 +56,69 @@ long Memory(std::string_view field) {
   return at == std::string::npos ? 0 : std::strtol(&status[at + field.size() + 1], nullptr, 10) / 1024;
 }
 
-class Bench : public GameDriver {
- public:
-  Bench(const RunOptions& options, std::ostream& out) : GameDriver(options), out_(out) {}
+struct Sample {
+  double wall = 0;  // milliseconds
+  double cpu = 0;   // milliseconds, of all the process's threads, the renderer's among them
+  DrawStats drawn;
+};
 
-  void Run() {
-    out_ << "what                  frames  median     p99   worst  peak MB\n";
+// Runs the driver's frames, drawing every so many of them, and keeps what each drawn one took.
+template <class Base>
+class Timed : public Base {
+ public:
+  using Base::Base;
+
+  int drawEvery = 1;  // 0: never
+  std::vector<Sample> samples;
+  double stepSeconds = 0;  // spent in undrawn frames, on this thread
+
+ protected:
+  void RunFrame() override {
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    if (drawEvery == 0 || ++frame_ % drawEvery != 0) {
+      const double threadStart = Seconds(CLOCK_THREAD_CPUTIME_ID);
+      Base::RunFrame();
+      stepSeconds += Seconds(CLOCK_THREAD_CPUTIME_ID) - threadStart;
+      return;
+    }
+    Base::RunFrame();
+    Display& display = Base::GetDisplay();
+    display.Draw(Base::GetGame());
+    display.Present();
+    samples.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
+                       (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1000, display.Stats()});
+  }
+
+ private:
+  int frame_ = 0;
+};
+
+void PrintHeading(std::ostream& out) {
+  out << "what                  frames  median     p99   worst     cpu    fill   calls  peak MB\n";
+}
+
+// Times are wall and CPU milliseconds a frame; fill is in screens, counting every layer.
+void PrintRow(std::ostream& out, std::string_view what, std::vector<Sample> samples) {
+  if (samples.empty()) return void(out << what << ": no frame was drawn\n");
+  const auto at = [&](size_t percent, auto field) {
+    std::ranges::sort(samples, {}, field);
+    return std::invoke(field, samples[(samples.size() - 1) * percent / 100]);
+  };
+  const auto screens = [](const Sample& sample) { return sample.drawn.filled / (Env().screen.x * Env().screen.y); };
+  const auto calls = [](const Sample& sample) { return sample.drawn.drawCalls; };
+  out << fmt::format("{:<20}{:>8}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8.1f}{:>8}{:>9}", what, samples.size(),
+                     at(50, &Sample::wall), at(99, &Sample::wall), at(100, &Sample::wall), at(50, &Sample::cpu),
+                     at(50, screens), at(50, calls), Memory("VmHWM"))
+      << std::endl;
+}
+
+class Bench : public Timed<GameDriver> {
+ public:
+  Bench(const RunOptions& options, std::ostream& out) : Timed(options), out_(out) {}
+
+  void Screens() {
+    PrintHeading(out_);
     HoldBoot();
     UserData::Instance()->SetUserLevel(kMapLevel - 1);
     Measure("opening the map", [&] { GoToMap(); });
@@ -54,31 +131,83 @@ class Bench : public GameDriver {
     LevelManage::Instance()->iMove = kMovesLeftForSweep;
     Measure("bonus sweep", [&] { WaitForWindow("WinWindow"); });
     Measure("win window", [&] { Wait(4); });
-    PlayMany();
+
+    out_ << "Scene changes, paced at 60 frames a second: until the new scene's first frame (its longest frame), and "
+            "until the cover has gone.\n";
+    MeasureChange("the map to a board", ApplicationManager::GameScene,
+                  [&] { GameEntry::ChangeScene(ApplicationManager::GameScene); });
+    MeasureChange("a board to the map", ApplicationManager::LevelScene,
+                  [&] { GameEntry::ChangeScene(ApplicationManager::LevelScene); });
+  }
+
+  void Undrawn() {
+    drawEvery = 0;
+    HoldBoot();
+    Enter(kBusyLevels[0]);
+    LevelManage::Instance()->iMove = kAmpleMoves;
+    stepSeconds = 0;
+    const int64_t firstFrame = Time::Frame();
+    const Clock::time_point start = Clock::now();
+    Bot(*this).Play();
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    const double played = static_cast<double>(Time::Frame() - firstFrame) * kFrameTime;
+    out_ << fmt::format(
+        "Undrawn, level {} (9 x 9): {:.0f} s of play took {:.2f} s of frames on one core, {:.0f} times real time "
+        "({:.2f} s with the bot's thinking)\n",
+        kBusyLevels[0], played, stepSeconds, played / stepSeconds, wall);
+  }
+
+  void Levels() {
+    drawEvery = 120;
+    HoldBoot();
+    out_ << fmt::format("MB in use after every {} of {} levels, each followed by the map:", kLevelsBetweenReadings,
+                        kLevelsInLongRun);
+    long settled = 0;
+    for (int played = 1; played <= kLevelsInLongRun; ++played) {
+      board_.StartLevel(kFirstLevelOfLongRun + played);
+      Bot(*this).Play();
+      GoToMap();
+      if (played == kLevelsBeforeMemorySettles) settled = Memory("VmRSS");
+      if (played % kLevelsBetweenReadings == 0) out_ << ' ' << Memory("VmRSS") << std::flush;
+    }
+    out_ << fmt::format(" (peak {}; {:+} MB from level {} to level {})\n", Memory("VmHWM"), Memory("VmRSS") - settled,
+                        kLevelsBeforeMemorySettles, kLevelsInLongRun);
   }
 
  private:
-  void RunFrame() override {
-    const Clock::time_point start = Clock::now();
-    GameDriver::RunFrame();
-    if (++frame_ % drawEvery_ != 0) return;
-    GetDisplay().Draw(GetGame());
-    GetDisplay().Present();
-    times_.push_back(MillisecondsSince(start));
-  }
-
   void Measure(std::string_view what, const std::function<void()>& steps) {
-    times_.clear();
+    samples.clear();
     steps();
-    std::ranges::sort(times_);
-    const auto percentile = [&](size_t percent) { return times_[(times_.size() - 1) * percent / 100]; };
-    out_ << fmt::format("{:<20}{:>8}{:>8.1f}{:>8.1f}{:>8.1f}{:>9}", what, times_.size(), percentile(50), percentile(99),
-                        percentile(100), Memory("VmHWM"))
-         << std::endl;
+    PrintRow(out_, what, samples);
   }
 
+  void MeasureChange(std::string_view what, std::string_view scene, const std::function<void()>& request) {
+    const auto paced = [this](size_t from, size_t to) {
+      double sum = 0;
+      for (size_t i = from; i < to; ++i) sum += std::max(samples[i].wall, kPacedFrame);
+      return sum;
+    };
+    samples.clear();
+    request();
+    Driver::WaitForScene(scene);
+    const size_t arrived = samples.size();
+    const double longest = std::ranges::max(samples, {}, &Sample::wall).wall;
+    WaitUntil("the end of the transition", [] { return !TransitionManager::Instance()->IsTransition(); });
+    out_ << fmt::format("{:<28}{:>6.0f} ms ({:.0f} ms){:>6.0f} ms\n", what, paced(0, arrived), longest,
+                        paced(0, samples.size()));
+  }
+
+  // A chapter of the story may come first; the back key skips it.
   void GoToMap() {
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
+    WaitUntil("the map or a chapter of the story", [] {
+      return Scenes::Current() == ApplicationManager::LevelScene ||
+             Scenes::Current() == ApplicationManager::LoadLevelScene;
+    });
+    if (Scenes::Current() == ApplicationManager::LoadLevelScene) {
+      Wait(1);
+      Back();
+    }
     WaitForScene(ApplicationManager::LevelScene);
     Wait(2);
   }
@@ -99,9 +228,9 @@ class Bench : public GameDriver {
 
   void PlayBusyBoards() {
     for (const int level : kBusyLevels) {
-      std::vector<double> soFar = times_;
+      std::vector<Sample> soFar = samples;
       Enter(level);
-      times_ = std::move(soFar);
+      samples = std::move(soFar);
       Bot(*this).Play();
     }
   }
@@ -121,40 +250,81 @@ class Bench : public GameDriver {
   }
 
   void PlayToWin(int level) {
-    drawEvery_ = 30;
+    drawEvery = 30;
     Enter(level);
     LevelManage::Instance()->iMove = kAmpleMoves;
     if (Bot(*this).Play() != Bot::Outcome::Won) Fail("the bot did not win");
-    drawEvery_ = 1;
-  }
-
-  void PlayMany() {
-    drawEvery_ = 120;
-    out_ << "MB in use after every 20 of 100 levels:";
-    for (int played = 1; played <= 100; ++played) {
-      board_.StartLevel(kFirstLevelOfLongRun + played);
-      Bot(*this).Play();
-      GoToMap();
-      if (played % 20 == 0) out_ << ' ' << Memory("VmRSS") << std::flush;
-    }
-    out_ << " (peak " << Memory("VmHWM") << ")\n";
+    drawEvery = 1;
   }
 
   std::ostream& out_;
   BoardDriver board_{*this};
-  std::vector<double> times_;  // milliseconds
-  int frame_ = 0;
-  int drawEvery_ = 1;
 };
+
+// Pieces in rows over the whole screen, each overlapping its neighbours, and emitters of added light among them.
+std::string CrowdScene(Vec2 screen) {
+  nlohmann::json children = nlohmann::json::array({{{"name", "Camera"}, {"Camera", nlohmann::json::object()}}});
+  const Vec2 step = screen / Vec2(kCrowdColumns, kCrowdRows) / kPixelsPerUnit;
+  const Vec2 corner = -screen / 2.f / kPixelsPerUnit + step / 2.f;
+  for (int row = 0; row < kCrowdRows; ++row) {
+    for (int column = 0; column < kCrowdColumns; ++column) {
+      const Vec2 at = corner + step * Vec2(column, row);
+      const int colour = (row + column) % 6;
+      children.push_back(
+          {{"name", "Piece"},
+           {"pos", {at.x, at.y}},
+           {"SpriteRenderer", {{"picture", fmt::format("GameScene/GameObj/Element/Candy/candy_{}", colour)}}}});
+    }
+  }
+  for (int i = 0; i < kCrowdEmitters; ++i) {
+    const float x = (static_cast<float>(i) + 0.5f) / kCrowdEmitters - 0.5f;
+    children.push_back({{"name", "Sparks"},
+                        {"pos", {x * screen.x / kPixelsPerUnit, 0}},
+                        {"order", 1},
+                        {"ParticleSystem",
+                         {{"picture", "FX/dot"},
+                          {"blend", "add"},
+                          {"loop", true},
+                          {"rate", kParticlesPerEmitter / kSparkLife},
+                          {"life", kSparkLife},
+                          {"size", {16, 40}},
+                          {"speed", {200, 500}},
+                          {"gravity", 300}}}});
+  }
+  return nlohmann::json{{"children", children}}.dump();
+}
+
+void Crowd(const RunOptions& options, std::ostream& out) {
+  const TemporaryFolder scenes;
+  RunOptions crowdOptions = options;
+  crowdOptions.resourceFolders.push_back(scenes.Path());
+  scenes.Write("Scenes/BenchCrowd.json", CrowdScene(LogicalScreen(options.size)));
+  GameSetup setup;
+  setup.firstScene = "BenchCrowd";
+  Timed<Driver> crowd(crowdOptions, setup);
+  crowd.Wait(kSparkLife);
+  crowd.samples.clear();
+  crowd.Wait(kCrowdSeconds);
+  PrintHeading(out);
+  PrintRow(out, fmt::format("{} pieces, {} sparks", kCrowdColumns * kCrowdRows, kCrowdEmitters * kParticlesPerEmitter),
+           crowd.samples);
+}
 
 }  // namespace
 
-void RunBench(const RunOptions& options, std::ostream& out) {
-  const Clock::time_point launch = Clock::now();
-  Bench bench(options, out);
-  bench.Step();
-  out << fmt::format("First frame after {:.0f} ms. Times are in milliseconds.\n", MillisecondsSince(launch));
-  bench.Run();
+void RunBench(const RunOptions& options, const std::vector<std::string>& parts, std::ostream& out) {
+  const auto wanted = [&](std::string_view part) { return parts.empty() || std::ranges::count(parts, part) > 0; };
+  if (wanted("screens")) {
+    const Clock::time_point launch = Clock::now();
+    Bench bench(options, out);
+    bench.Step();
+    out << fmt::format("First frame after {:.0f} ms. Times are in milliseconds.\n",
+                       std::chrono::duration<double, std::milli>(Clock::now() - launch).count());
+    bench.Screens();
+  }
+  if (wanted("crowd")) Crowd(options, out);
+  if (wanted("undrawn")) Bench(options, out).Undrawn();
+  if (wanted("levels")) Bench(options, out).Levels();
 }
 
 }  // namespace qm

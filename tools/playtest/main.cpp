@@ -172,7 +172,10 @@ int main(int argc, char** argv) try {
   command->add_option("FILE", script, "One command a line; - is standard input")->required();
   command->callback([&] { PlayScript(options, script); });
   AddLevelsCommand(app, options);
-  app.add_subcommand("bench", "Measure frame times and memory")->callback([&] { RunBench(options, std::cout); });
+  std::vector<std::string> benchParts;
+  CLI::App* bench = app.add_subcommand("bench", "Measure frame times, scene changes, speed and memory");
+  bench->add_option("PART", benchParts, "Run only these parts")->check(CLI::IsMember(kBenchParts));
+  bench->callback([&] { RunBench(options, benchParts, std::cout); });
   AddGalleryCommand(app, options);
   AddMonkeyCommand(app, options);
   AddCareerCommand(app, options);

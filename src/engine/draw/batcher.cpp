@@ -33,6 +33,27 @@ void Cut(const std::vector<Corner>& polygon, int axis, float limit, float side, 
   }
 }
 
+// Leaves out the clear margin of a picture, which would cost as much to fill as what shows. False when nothing is left.
+bool TrimToInk(Quad& quad, const Rect& ink) {
+  const std::array<Vec2, 4>& uv = quad.uv;
+  const bool upright = uv[0].y == uv[1].y && uv[2].y == uv[3].y && uv[0].x == uv[3].x && uv[1].x == uv[2].x;
+  const Rect spanned{uv[0], uv[2]};
+  if (!upright || spanned.Empty() || quad.corners[2] == quad.corners[3]) return true;  // a triangle, or turned
+  const Rect kept = spanned.Intersection(ink);
+  if (kept.Empty()) return false;
+  if (kept == spanned) return true;
+
+  const Vec2 from = (kept.min - spanned.min) / spanned.Size();
+  const Vec2 to = (kept.max - spanned.min) / spanned.Size();
+  const Vec2 origin = quad.corners[0];
+  const Vec2 across = quad.corners[1] - origin;
+  const Vec2 up = quad.corners[3] - origin;
+  const auto at = [&](Vec2 share) { return origin + across * share.x + up * share.y; };
+  quad.corners = {at(from), at({to.x, from.y}), at(to), at({from.x, to.y})};
+  quad.uv = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
+  return true;
+}
+
 std::array<Corner, 4> Place(const Quad& quad, const TextureStore::Region& region) {
   std::array<Corner, 4> corners;
   if (quad.glyph.code == 0) {
@@ -47,15 +68,26 @@ std::array<Corner, 4> Place(const Quad& quad, const TextureStore::Region& region
   return corners;
 }
 
+float Coverage(std::span<const SDL_Vertex> triangles) {
+  float area = 0;
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const SDL_FPoint& a = triangles[i].position;
+    const SDL_FPoint& b = triangles[i + 1].position;
+    const SDL_FPoint& c = triangles[i + 2].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return area;
+}
+
 }  // namespace
 
 // Everything is decoded and packed before the first call, because changing a texture stalls what is already queued.
-int Batcher::Draw(const DrawList& list, const Affine& toOutput) {
+DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   toOutput_ = toOutput;
   vertices_.clear();
   batches_.clear();
   for (const Quad& quad : list.quads) Add(quad, list.masks);
-
+  DrawStats stats;
   for (size_t i = 0; i < batches_.size(); ++i) {
     const Batch& batch = batches_[i];
     const size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
@@ -64,16 +96,23 @@ int Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     SDL_SetRenderDrawBlendMode(renderer_, batch.blend);
     SDL_RenderGeometry(renderer_, batch.texture, &vertices_[batch.firstVertex],
                        static_cast<int>(end - batch.firstVertex), nullptr, 0);
+    const float filled = Coverage(std::span(vertices_).subspan(batch.firstVertex, end - batch.firstVertex));
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(end - batch.firstVertex) / 3;
+    stats.filled += filled;
+    if (batch.blend != SDL_BLENDMODE_NONE) stats.blended += filled;
   }
-  return static_cast<int>(batches_.size());
+  return stats;
 }
 
-void Batcher::Add(const Quad& quad, std::span<const Rect> masks) {
-  const bool plain = quad.glyph.code == 0 && !quad.sprite;
-  const TextureStore::Region& region = plain         ? TextureStore::Region()
-                                       : quad.sprite ? textures_.Find(quad.sprite)
-                                                     : textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
+void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
+  const bool plain = given.glyph.code == 0 && !given.sprite;
+  const TextureStore::Region& region = plain          ? TextureStore::Region()
+                                       : given.sprite ? textures_.Find(given.sprite)
+                                                      : textures_.Find(given.glyph, toOutput_.x.x * kGlyphOversampling);
   if (!plain && !region.texture) return;
+  Quad quad = given;
+  if (given.sprite && !TrimToInk(quad, region.ink)) return;
 
   const std::array<Corner, 4> corners = Place(quad, region);
   Rect bounds{corners[0].position, corners[0].position};

@@ -15,8 +15,8 @@ class Batcher {
  public:
   explicit Batcher(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
 
-  // toOutput maps the logical screen to the renderer's pixels. Returns the number of draw calls.
-  int Draw(const DrawList& list, const Affine& toOutput);
+  // toOutput maps the logical screen to the renderer's pixels.
+  DrawStats Draw(const DrawList& list, const Affine& toOutput);
   void Trim(const DrawList& list) { textures_.Trim(list); }
 
   struct Corner {

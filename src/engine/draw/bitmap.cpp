@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <glm/common.hpp>
 #include <memory>
 #include <stdexcept>
 
@@ -35,6 +36,23 @@ void Bitmap::Save(const std::string& file) const {
 
 bool Bitmap::Opaque() const {
   return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
+Rect Bitmap::InkBounds() const {
+  glm::ivec2 low(width, height);
+  glm::ivec2 high(-1, -1);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (At(x, y).a == 0) continue;
+      low = glm::min(low, glm::ivec2(x, y));
+      high = glm::max(high, glm::ivec2(x, y));
+    }
+  }
+  if (high.x < 0) return {};
+  low = glm::max(low - 1, 0);
+  high = glm::min(high + 2, glm::ivec2(width, height));
+  const Vec2 size(width, height);
+  return {Vec2(low.x, height - high.y) / size, Vec2(high.x, height - low.y) / size};
 }
 
 void Bitmap::Bleed() {

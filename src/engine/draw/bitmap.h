@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 struct SDL_Surface;
 
 namespace qm {
@@ -32,6 +34,9 @@ struct Bitmap {
   const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
   const Pixel& Nearest(int x, int y) const { return At(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)); }
   bool Opaque() const;
+  // The part that has any ink, with one clear pixel around it for filtering to fade into, in fractions of the
+  // picture from its bottom left. Empty when the picture is clear.
+  Rect InkBounds() const;
 
   // Gives clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
   void Bleed();

@@ -33,6 +33,14 @@ struct DrawList {
   std::vector<Rect> masks;
 };
 
+// What drawing one frame asked of the renderer.
+struct DrawStats {
+  int drawCalls = 0;
+  int triangles = 0;
+  float filled = 0;   // pixels covered, counting each layer
+  float blended = 0;  // of those, the ones mixed with what lies beneath
+};
+
 class Painter {
  public:
   static constexpr Rect kWhole{{0, 0}, {1, 1}};

@@ -46,12 +46,18 @@ const TextureStore::Region& TextureStore::Find(Sprite sprite) {
   Bitmap bitmap = Decode(sprite);
   if (bitmap.pixels.empty()) return region;
   const bool opaque = bitmap.Opaque();
+  const Rect ink = opaque ? Painter::kWhole : bitmap.InkBounds();
   if (!opaque) bitmap.Bleed();
-  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) return region = Pack(bitmap);
-
-  SDL_Texture* texture = large_.emplace(id, MakeTexture(bitmap.width, bitmap.height)).first->second.get();
-  Upload(texture, 0, 0, bitmap);
-  return region = {texture, {0, 1}, {1, -1}, {}, opaque};
+  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
+    region = Pack(bitmap);
+  } else {
+    SDL_Texture* texture = large_.emplace(id, MakeTexture(bitmap.width, bitmap.height)).first->second.get();
+    Upload(texture, 0, 0, bitmap);
+    region = {texture, {0, 1}, {1, -1}};
+  }
+  region.ink = ink;
+  region.opaque = opaque;
+  return region;
 }
 
 const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {

@@ -20,7 +20,8 @@ class TextureStore {
     SDL_Texture* texture = nullptr;  // null: nothing to draw
     Vec2 uvOrigin{};                 // of the picture's bottom left corner
     Vec2 uvSpan{};
-    Rect box;  // of a glyph, in font sizes from its pen
+    Rect box;                  // of a glyph, in font sizes from its pen
+    Rect ink{{0, 0}, {1, 1}};  // of a picture, in fractions of it: the rest is clear
     bool opaque = false;
   };
 

@@ -90,7 +90,7 @@ class Display::Device {
   std::optional<Batcher> batcher;
   DrawList list;
   int releasesSeen = 0;
-  int drawCalls = 0;
+  DrawStats stats;
 };
 
 Display::Display(Kind kind, Vec2 size, const std::string& title)
@@ -106,7 +106,7 @@ void Display::Draw(const Game& game) {
   }
   SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_RenderClear(device.renderer.get());
-  device.drawCalls = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
+  device.stats = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
 }
 
 void Display::Present() {
@@ -138,6 +138,6 @@ Vec2 Display::WindowSize() const {
   return size;
 }
 
-int Display::DrawCalls() const { return device_->drawCalls; }
+const DrawStats& Display::Stats() const { return device_->stats; }
 
 }  // namespace qm

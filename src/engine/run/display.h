@@ -11,6 +11,7 @@ struct SDL_Window;
 namespace qm {
 
 class Game;
+struct DrawStats;
 
 class Display {
  public:
@@ -30,7 +31,7 @@ class Display {
   SDL_Window* Window() const;
   Vec2 WindowSize() const;
   Vec2 WindowToScreen(Vec2 windowPoint) const;
-  int DrawCalls() const;  // of the last frame
+  const DrawStats& Stats() const;  // of the last frame
 
  private:
   class Device;
