@@ -134,10 +134,8 @@ class Bench : public Timed<GameDriver> {
 
     out_ << "Scene changes, paced at 60 frames a second: until the new scene's first frame (its longest frame), and "
             "until the cover has gone.\n";
-    MeasureChange("the map to a board", ApplicationManager::GameScene,
-                  [&] { GameEntry::ChangeScene(ApplicationManager::GameScene); });
-    MeasureChange("a board to the map", ApplicationManager::LevelScene,
-                  [&] { GameEntry::ChangeScene(ApplicationManager::LevelScene); });
+    MeasureChange("a board to the map", ApplicationManager::LevelScene);
+    MeasureChange("the map to a board", ApplicationManager::GameScene);
   }
 
   void Undrawn() {
@@ -181,15 +179,16 @@ class Bench : public Timed<GameDriver> {
     PrintRow(out_, what, samples);
   }
 
-  void MeasureChange(std::string_view what, std::string_view scene, const std::function<void()>& request) {
+  void MeasureChange(std::string_view what, std::string_view scene) {
     const auto paced = [this](size_t from, size_t to) {
       double sum = 0;
       for (size_t i = from; i < to; ++i) sum += std::max(samples[i].wall, kPacedFrame);
       return sum;
     };
     samples.clear();
-    request();
+    GameEntry::ChangeScene(scene);
     Driver::WaitForScene(scene);
+    if (samples.empty()) Fail(fmt::format("{} is the scene already", scene));
     const size_t arrived = samples.size();
     const double longest = std::ranges::max(samples, {}, &Sample::wall).wall;
     WaitUntil("the end of the transition", [] { return !TransitionManager::Instance()->IsTransition(); });

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <optional>
 
@@ -13,6 +14,7 @@ namespace qm {
 namespace {
 
 constexpr SDL_Color kSurround{26, 22, 64, 255};
+constexpr int kSmallestMappedBlock = 128 * 1024;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -93,8 +95,15 @@ class Display::Device {
   DrawStats stats;
 };
 
-Display::Display(Kind kind, Vec2 size, const std::string& title)
-    : device_(std::make_unique<Device>(kind, size, title)) {}
+// Pictures, textures and the renderer's buffers come and go in blocks of megabytes. Left to itself, glibc raises the
+// size that it maps on its own each time such a block is freed, so the next ones land in a heap that fragments and
+// never shrinks, and the game grows level after level. A fixed threshold gives every large block back when it goes.
+Display::Display(Kind kind, Vec2 size, const std::string& title) {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
+#endif
+  device_ = std::make_unique<Device>(kind, size, title);
+}
 
 Display::~Display() = default;
 
