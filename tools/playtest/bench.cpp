@@ -7,6 +7,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <thread>
 
 #include "board/rules/candy_game_manage.h"
 #include "board/rules/level_manage.h"
@@ -69,6 +70,8 @@ class Timed : public Base {
   using Base::Base;
 
   int drawEvery = 1;  // 0: never
+  // Drawn frames wait out their 1/60 s, as in the window, so that work in the background has the time it would have.
+  bool paced = false;
   std::vector<Sample> samples;
   double stepSeconds = 0;  // spent in undrawn frames, on this thread
 
@@ -88,6 +91,7 @@ class Timed : public Base {
     display.Present();
     samples.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
                        (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1000, display.Stats()});
+    if (paced) std::this_thread::sleep_until(start + std::chrono::duration<double, std::milli>(kPacedFrame));
   }
 
  private:
@@ -121,9 +125,11 @@ class Bench : public Timed<GameDriver> {
     PrintHeading(out_);
     HoldBoot();
     UserData::Instance()->SetUserLevel(kMapLevel - 1);
-    Measure("opening the map", [&] { GoToMap(); });
+    Measure(
+        "opening the map", [&] { GoToMap(); }, /*pace=*/true);
     Measure("scrolling the map", [&] { ScrollMap(); });
-    Measure("opening a board", [&] { Enter(kBusyLevels[0]); });
+    Measure(
+        "opening a board", [&] { Enter(kBusyLevels[0]); }, /*pace=*/true);
     Measure("busy boards", [&] { PlayBusyBoards(); });
     Enter(kBusyLevels[0]);
     Measure("two colour balls", [&] { SwapColourBalls(); });
@@ -132,8 +138,8 @@ class Bench : public Timed<GameDriver> {
     Measure("bonus sweep", [&] { WaitForWindow("WinWindow"); });
     Measure("win window", [&] { Wait(4); });
 
-    out_ << "Scene changes, paced at 60 frames a second: until the new scene's first frame (its longest frame), and "
-            "until the cover has gone.\n";
+    out_ << "Scene changes at 60 frames a second: until the new scene's first frame (the longest frame), and until "
+            "the cover has gone.\n";
     MeasureChange("a board to the map", ApplicationManager::LevelScene);
     MeasureChange("the map to a board", ApplicationManager::GameScene);
   }
@@ -173,27 +179,31 @@ class Bench : public Timed<GameDriver> {
   }
 
  private:
-  void Measure(std::string_view what, const std::function<void()>& steps) {
+  void Measure(std::string_view what, const std::function<void()>& steps, bool pace = false) {
     samples.clear();
+    paced = pace;
     steps();
+    paced = false;
     PrintRow(out_, what, samples);
   }
 
   void MeasureChange(std::string_view what, std::string_view scene) {
-    const auto paced = [this](size_t from, size_t to) {
+    const auto shown = [this](size_t from, size_t to) {
       double sum = 0;
       for (size_t i = from; i < to; ++i) sum += std::max(samples[i].wall, kPacedFrame);
       return sum;
     };
     samples.clear();
+    paced = true;
     GameEntry::ChangeScene(scene);
     Driver::WaitForScene(scene);
     if (samples.empty()) Fail(fmt::format("{} is the scene already", scene));
     const size_t arrived = samples.size();
     const double longest = std::ranges::max(samples, {}, &Sample::wall).wall;
     WaitUntil("the end of the transition", [] { return !TransitionManager::Instance()->IsTransition(); });
-    out_ << fmt::format("{:<28}{:>6.0f} ms ({:.0f} ms){:>6.0f} ms\n", what, paced(0, arrived), longest,
-                        paced(0, samples.size()));
+    paced = false;
+    out_ << fmt::format("{:<28}{:>6.0f} ms ({:.0f} ms){:>6.0f} ms\n", what, shown(0, arrived), longest,
+                        shown(0, samples.size()));
   }
 
   // A chapter of the story may come first; the back key skips it.

@@ -54,6 +54,19 @@ bool TrimToInk(Quad& quad, const Rect& ink) {
   return true;
 }
 
+Rect Bounds(std::span<const Vec2> points) {
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds;
+}
+
+// Whether nothing drawn before the quad can be seen through it.
+bool HidesScreen(const Quad& quad, bool opaquePicture, const Rect& visible) {
+  const bool solid = quad.blend == Blend::Normal && opaquePicture && Byte(quad.color.a) == 255;
+  const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[2] != quad.corners[3];
+  return solid && upright && !quad.masked && visible == Rect{{}, Env().screen};
+}
+
 std::array<Corner, 4> Place(const Quad& quad, const TextureStore::Region& region) {
   std::array<Corner, 4> corners;
   if (quad.glyph.code == 0) {
@@ -86,7 +99,21 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   toOutput_ = toOutput;
   vertices_.clear();
   batches_.clear();
-  for (const Quad& quad : list.quads) Add(quad, list.masks);
+  // What lies under the last cover is never seen. Its pictures are decoded all the same, side by side with the other
+  // new ones, so that they are ready when the cover lifts.
+  size_t firstSeen = 0;
+  for (size_t i = list.quads.size(); i-- > 0;) {
+    const Quad& quad = list.quads[i];
+    const bool opaque = quad.glyph.code == 0 && (!quad.sprite || textures_.IsOpaque(quad.sprite));
+    if (opaque && HidesScreen(quad, opaque, Bounds(quad.corners).Intersection(quad.clip))) {
+      firstSeen = i;
+      break;
+    }
+  }
+  for (const Quad& quad : list.quads) {
+    if (quad.sprite) textures_.Prefetch(quad.sprite);
+  }
+  for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
   DrawStats stats;
   for (size_t i = 0; i < batches_.size(); ++i) {
     const Batch& batch = batches_[i];
@@ -115,16 +142,15 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
   if (given.sprite && !TrimToInk(quad, region.ink)) return;
 
   const std::array<Corner, 4> corners = Place(quad, region);
-  Rect bounds{corners[0].position, corners[0].position};
-  for (const Corner& corner : corners)
-    bounds = {glm::min(bounds.min, corner.position), glm::max(bounds.max, corner.position)};
+  std::array<Vec2, 4> positions;
+  std::ranges::transform(corners, positions.begin(), &Corner::position);
+  const Rect bounds = Bounds(positions);
   const Rect visible = bounds.Intersection(quad.clip);
   if (visible.Empty()) return;
 
   const SDL_Color color{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)};
   const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255;
-  const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[2] != quad.corners[3];
-  if (solid && upright && !quad.masked && visible == Rect{{}, Env().screen}) {  // it hides all that came before
+  if (quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) {
     vertices_.clear();
     batches_.clear();
   }

@@ -1,6 +1,7 @@
 #include "engine/draw/texture_store.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cmath>
 
@@ -21,14 +22,35 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
   SDL_UpdateTexture(texture, &place, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
 
-Bitmap Decode(Sprite sprite) {
-  Bitmap bitmap = Bitmap::Load(sprite->file);
-  if (bitmap.pixels.empty())
-    Debug::Report(fmt::format("the picture {} cannot be read: {}", sprite->path, SDL_GetError()));
-  return bitmap;
+}  // namespace
+
+// On a thread of its own: it touches nothing but the file and its own pixels.
+TextureStore::Decoded TextureStore::Decode(Sprite sprite) {
+  Decoded decoded{Bitmap::Load(sprite->file)};
+  Bitmap& bitmap = decoded.bitmap;
+  if (bitmap.pixels.empty()) {
+    decoded.error = fmt::format("the picture {} cannot be read: {}", sprite->path, SDL_GetError());
+    return decoded;
+  }
+  decoded.opaque = bitmap.Opaque();
+  decoded.ink = decoded.opaque ? Painter::kWhole : bitmap.InkBounds();
+  if (!decoded.opaque) bitmap.Bleed();
+  return decoded;
 }
 
-}  // namespace
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG); }
+
+TextureStore::~TextureStore() = default;
+
+void TextureStore::Prefetch(Sprite sprite) {
+  if (pictures_.contains(sprite->id) || decoding_.contains(sprite->id)) return;
+  decoding_.emplace(sprite->id, std::async(std::launch::async, &TextureStore::Decode, sprite));
+}
+
+bool TextureStore::IsOpaque(Sprite sprite) const {
+  const auto found = pictures_.find(sprite->id);
+  return found != pictures_.end() && found->second.opaque;
+}
 
 TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
   Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
@@ -39,15 +61,18 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
 
 const TextureStore::Region& TextureStore::Find(Sprite sprite) {
   const int id = sprite->id;
-  const auto [entry, isNew] = pictures_.try_emplace(id);
-  Region& region = entry->second;
-  if (!isNew) return region;
+  if (const auto known = pictures_.find(id); known != pictures_.end()) return known->second;
+  Prefetch(sprite);
+  const auto pending = decoding_.find(id);
+  Decoded decoded = pending->second.get();
+  decoding_.erase(pending);
 
-  Bitmap bitmap = Decode(sprite);
-  if (bitmap.pixels.empty()) return region;
-  const bool opaque = bitmap.Opaque();
-  const Rect ink = opaque ? Painter::kWhole : bitmap.InkBounds();
-  if (!opaque) bitmap.Bleed();
+  Region& region = pictures_[id];
+  if (!decoded.error.empty()) {
+    Debug::Report(decoded.error);
+    return region;
+  }
+  const Bitmap& bitmap = decoded.bitmap;
   if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
     region = Pack(bitmap);
   } else {
@@ -55,8 +80,8 @@ const TextureStore::Region& TextureStore::Find(Sprite sprite) {
     Upload(texture, 0, 0, bitmap);
     region = {texture, {0, 1}, {1, -1}};
   }
-  region.ink = ink;
-  region.opaque = opaque;
+  region.ink = decoded.ink;
+  region.opaque = decoded.opaque;
   return region;
 }
 
@@ -93,10 +118,11 @@ TextureStore::Shelf& TextureStore::ShelfFor(int width, int height) {
 }
 
 void TextureStore::Trim(const DrawList& list) {
-  std::erase_if(large_, [&](const auto& entry) {
-    const auto uses = [&](const Quad& quad) { return quad.sprite && quad.sprite->id == entry.first; };
-    return std::ranges::none_of(list.quads, uses) && pictures_.erase(entry.first);
-  });
+  const auto unused = [&](int id) {
+    return std::ranges::none_of(list.quads, [id](const Quad& quad) { return quad.sprite && quad.sprite->id == id; });
+  };
+  std::erase_if(decoding_, [&](const auto& entry) { return unused(entry.first); });
+  std::erase_if(large_, [&](const auto& entry) { return unused(entry.first) && pictures_.erase(entry.first); });
   if (pages_.size() <= kMostPagesKept) return;
   std::erase_if(pictures_, [this](const auto& entry) { return !large_.contains(entry.first); });
   glyphs_.clear();

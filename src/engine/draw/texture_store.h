@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,9 +27,17 @@ class TextureStore {
     bool opaque = false;
   };
 
-  explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
+  explicit TextureStore(SDL_Renderer* renderer);
+  TextureStore(const TextureStore&) = delete;
+  TextureStore& operator=(const TextureStore&) = delete;
+  ~TextureStore();
 
+  // Starts decoding the picture on another thread, unless that has been done.
+  void Prefetch(Sprite sprite);
+  // Waits for the picture's decoding, where it has not finished.
   const Region& Find(Sprite sprite);
+  // Known to be, that is: false for a picture that has not been found yet.
+  bool IsOpaque(Sprite sprite) const;
   // density is texels to a logical pixel.
   const Region& Find(Glyph glyph, float density);
   // Frees the large pictures that the list does not use, and the atlas if it has grown big.
@@ -43,12 +53,21 @@ class TextureStore {
     int used = 0;
   };
 
+  struct Decoded {
+    Bitmap bitmap;
+    bool opaque = false;
+    Rect ink;
+    std::string error;
+  };
+
+  static Decoded Decode(Sprite sprite);
   Texture MakeTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(int width, int height);
 
   SDL_Renderer* renderer_;
   std::unordered_map<int, Region> pictures_;  // by id
+  std::unordered_map<int, std::future<Decoded>> decoding_;
   std::unordered_map<std::uint64_t, Region> glyphs_;
   std::unordered_map<int, Texture> large_;
   std::vector<Texture> pages_;
