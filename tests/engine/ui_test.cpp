@@ -1,6 +1,8 @@
 #include "engine/core/files.h"
 #include "engine/draw/bitmap.h"
+#include "engine/draw/painter.h"
 #include "engine/engine_fixture.h"
+#include "engine/run/display.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/recycling_list.h"
@@ -111,6 +113,33 @@ TEST_F(UiTest, SampleSceneIsClippedMaskedAndTheSameTwice) {
   EXPECT_EQ(redAt(200, 365), backdrop) << "the same row below the view";
   EXPECT_EQ(redAt(360, 210), 255) << "the piece inside its cell";
   EXPECT_EQ(redAt(360, 226), backdrop) << "the piece above its cell";
+}
+
+// A clear margin would cost as much to fill as the ink, so it is left out; the ink is drawn whole.
+TEST_F(UiTest, PictureIsFilledOnlyAroundItsInk) {
+  constexpr int kSide = 40;
+  constexpr int kInk = 10;
+  constexpr int kInkFrom = 15;
+  Bitmap dot(kSide, kSide);
+  for (int y = kInkFrom; y < kInkFrom + kInk; ++y) {
+    for (int x = kInkFrom; x < kInkFrom + kInk; ++x) dot.At(x, y) = {.b = 0, .g = 0, .r = 255, .a = 255};
+  }
+  dot.Save(overlay.Write("Margin/dot.txt", "") + "/Margin/dot.png");
+  overlay.Write("Pictures.json", R"({"Margin/dot": {"size": [40, 40], "pivot": [0.5, 0.5], "border": [0, 0, 0, 0]}})");
+  Provide("Scenes/Dot", R"({"children": [
+      {"name": "Camera", "Camera": {}}, {"name": "Dot", "SpriteRenderer": {"picture": "Margin/dot"}}]})");
+  game.Restart();
+  Scenes::Load("Dot");
+  game.Step();
+  game.Screenshot(overlay.Path() + "/shot.png");
+
+  // The ink and one clear pixel all round, for filtering to fade into.
+  EXPECT_NEAR(game.GetDisplay().Stats().filled, (kInk + 2) * (kInk + 2), 1);
+  const Bitmap shot = Bitmap::Load(overlay.Path() + "/shot.png");
+  const glm::ivec2 corner = glm::ivec2(shot.width - kSide, shot.height - kSide) / 2 + kInkFrom;
+  for (const glm::ivec2 at : {corner, corner + kInk - 1, corner + glm::ivec2(0, kInk - 1)}) {
+    EXPECT_EQ(shot.At(at.x, at.y).r, 255) << at.x << " " << at.y;
+  }
 }
 
 }  // namespace
