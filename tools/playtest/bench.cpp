@@ -1,6 +1,7 @@
 #include "playtest/bench.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <time.h>
 
 #include <algorithm>
@@ -147,18 +148,22 @@ class Bench : public Timed<GameDriver> {
   void Undrawn() {
     drawEvery = 0;
     HoldBoot();
-    Enter(kBusyLevels[0]);
-    LevelManage::Instance()->iMove = kAmpleMoves;
+    double played = 0;
+    double wall = 0;
     stepSeconds = 0;
-    const int64_t firstFrame = Time::Frame();
-    const Clock::time_point start = Clock::now();
-    Bot(*this).Play();
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double played = static_cast<double>(Time::Frame() - firstFrame) * kFrameTime;
+    for (const int level : kBusyLevels) {
+      Enter(level);
+      LevelManage::Instance()->iMove = kAmpleMoves;
+      const int64_t firstFrame = Time::Frame();
+      const Clock::time_point start = Clock::now();
+      Bot(*this).Play();
+      wall += std::chrono::duration<double>(Clock::now() - start).count();
+      played += static_cast<double>(Time::Frame() - firstFrame) * kFrameTime;
+    }
     out_ << fmt::format(
-        "Undrawn, level {} (9 x 9): {:.0f} s of play took {:.2f} s of frames on one core, {:.0f} times real time "
+        "Undrawn, levels {} (9 x 9): {:.0f} s of play took {:.2f} s of frames on one core, {:.0f} times real time "
         "({:.2f} s with the bot's thinking)\n",
-        kBusyLevels[0], played, stepSeconds, played / stepSeconds, wall);
+        fmt::join(kBusyLevels, ", "), played, stepSeconds, played / stepSeconds, wall);
   }
 
   void Levels() {
