@@ -24,12 +24,13 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
 
 }  // namespace
 
-// On a thread of its own: it touches nothing but the file and its own pixels.
-TextureStore::Decoded TextureStore::Decode(Sprite sprite) {
-  Decoded decoded{Bitmap::Load(sprite->file)};
+// On a thread of its own: it touches nothing but the file and its own pixels, and it holds copies of the names, since
+// the game may end before it does.
+TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::string& path) {
+  Decoded decoded{Bitmap::Load(file)};
   Bitmap& bitmap = decoded.bitmap;
   if (bitmap.pixels.empty()) {
-    decoded.error = fmt::format("the picture {} cannot be read: {}", sprite->path, SDL_GetError());
+    decoded.error = fmt::format("the picture {} cannot be read: {}", path, SDL_GetError());
     return decoded;
   }
   decoded.opaque = bitmap.Opaque();
@@ -44,7 +45,7 @@ TextureStore::~TextureStore() = default;
 
 void TextureStore::Prefetch(Sprite sprite) {
   if (pictures_.contains(sprite->id) || decoding_.contains(sprite->id)) return;
-  decoding_.emplace(sprite->id, std::async(std::launch::async, &TextureStore::Decode, sprite));
+  decoding_.emplace(sprite->id, std::async(std::launch::async, &TextureStore::Decode, sprite->file, sprite->path));
 }
 
 bool TextureStore::IsOpaque(Sprite sprite) const {

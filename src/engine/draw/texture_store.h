@@ -60,7 +60,7 @@ class TextureStore {
     std::string error;
   };
 
-  static Decoded Decode(Sprite sprite);
+  static Decoded Decode(const std::string& file, const std::string& path);
   Texture MakeTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(int width, int height);
