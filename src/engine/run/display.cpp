@@ -14,7 +14,7 @@ namespace qm {
 namespace {
 
 constexpr SDL_Color kSurround{26, 22, 64, 255};
-constexpr int kSmallestMappedBlock = 128 * 1024;
+constexpr int kSmallestMappedBlock = 4 * 1024 * 1024;
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -95,9 +95,10 @@ class Display::Device {
   DrawStats stats;
 };
 
-// Pictures, textures and the renderer's buffers come and go in blocks of megabytes. Left to itself, glibc raises the
-// size that it maps on its own each time such a block is freed, so the next ones land in a heap that fragments and
-// never shrinks, and the game grows level after level. A fixed threshold gives every large block back when it goes.
+// Pictures and textures come and go in blocks of megabytes. Left to itself, glibc raises the size that it maps on its
+// own each time such a block is freed, so the next ones land in heaps that fragment and never shrink, and the game
+// grows level after level. A fixed threshold gives those blocks back when they go; it is set above the renderer's
+// buffers of each frame, which would cost far more to map and unmap every time.
 Display::Display(Kind kind, Vec2 size, const std::string& title) {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, kSmallestMappedBlock);
