@@ -12,6 +12,10 @@ using Corner = Batcher::Corner;
 
 // Glyphs are rasterised a little finer than the output, since they are drawn at fractional positions.
 constexpr float kGlyphOversampling = 1.4f;
+// Opaque pictures smaller than this share of the screen are blended all the same (see Add).
+constexpr float kLeastUnblendedShare = 1.f / 16;
+// How far back a quad looks for a batch of its own texture to join.
+constexpr size_t kBatchesLookedBack = 32;
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -97,8 +101,7 @@ float Coverage(std::span<const SDL_Vertex> triangles) {
 // Everything is decoded and packed before the first call, because changing a texture stalls what is already queued.
 DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   toOutput_ = toOutput;
-  vertices_.clear();
-  batches_.clear();
+  batchesUsed_ = 0;
   // What lies under the last cover is never seen. Its pictures are decoded all the same, side by side with the other
   // new ones, so that they are ready when the cover lifts.
   size_t firstSeen = 0;
@@ -115,17 +118,15 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   }
   for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
   DrawStats stats;
-  for (size_t i = 0; i < batches_.size(); ++i) {
-    const Batch& batch = batches_[i];
-    const size_t end = i + 1 < batches_.size() ? batches_[i + 1].firstVertex : vertices_.size();
-    if (end == batch.firstVertex) continue;
+  for (const Batch& batch : std::span(batches_).first(batchesUsed_)) {
+    if (batch.vertices.empty()) continue;
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
     SDL_SetRenderDrawBlendMode(renderer_, batch.blend);
-    SDL_RenderGeometry(renderer_, batch.texture, &vertices_[batch.firstVertex],
-                       static_cast<int>(end - batch.firstVertex), nullptr, 0);
-    const float filled = Coverage(std::span(vertices_).subspan(batch.firstVertex, end - batch.firstVertex));
+    SDL_RenderGeometry(renderer_, batch.texture, batch.vertices.data(), static_cast<int>(batch.vertices.size()),
+                       nullptr, 0);
+    const float filled = Coverage(batch.vertices);
     ++stats.drawCalls;
-    stats.triangles += static_cast<int>(end - batch.firstVertex) / 3;
+    stats.triangles += static_cast<int>(batch.vertices.size()) / 3;
     stats.filled += filled;
     if (batch.blend != SDL_BLENDMODE_NONE) stats.blended += filled;
   }
@@ -149,30 +150,51 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
   if (visible.Empty()) return;
 
   const SDL_Color color{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)};
-  const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255;
-  if (quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) {
-    vertices_.clear();
-    batches_.clear();
-  }
+  // Blending an opaque picture changes nothing but its cost, which only counts for a large one; a small one is
+  // blended all the same, so that it stays in the batch of the pictures around it.
+  const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255 &&
+                     Area(visible) >= Area({{}, Env().screen}) * kLeastUnblendedShare;
+  if (quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) batchesUsed_ = 0;
   const SDL_BlendMode blend = solid                      ? SDL_BLENDMODE_NONE
                               : quad.blend == Blend::Add ? SDL_BLENDMODE_ADD
                                                          : SDL_BLENDMODE_BLEND;
-  if (batches_.empty() || batches_.back().texture != region.texture || batches_.back().blend != blend) {
-    batches_.push_back({region.texture, blend, vertices_.size()});
-  }
+  std::vector<SDL_Vertex>& vertices = BatchFor(region.texture, blend, visible).vertices;
 
   float uncovered = 0;
   if (quad.masked) {
     uncovered = Area(visible);
     for (const Rect& mask : masks) uncovered -= Area(visible.Intersection(mask));
   }
-  if (uncovered < 1) return Emit(corners, bounds, quad.clip, color);
+  if (uncovered < 1) return Emit(vertices, corners, bounds, quad.clip, color);
   for (const Rect& mask : masks) {
-    if (!visible.Intersection(mask).Empty()) Emit(corners, bounds, quad.clip.Intersection(mask), color);
+    if (!visible.Intersection(mask).Empty()) Emit(vertices, corners, bounds, quad.clip.Intersection(mask), color);
   }
 }
 
-void Batcher::Emit(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, SDL_Color color) {
+Batcher::Batch& Batcher::BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds) {
+  // A pixel's worth of room, so that two quads that only touch are kept in order too.
+  const float margin = 1 / std::abs(toOutput_.x.x);
+  const Rect reach{bounds.min - margin, bounds.max + margin};
+  const size_t oldest = batchesUsed_ > kBatchesLookedBack ? batchesUsed_ - kBatchesLookedBack : 0;
+  for (size_t i = batchesUsed_; i-- > oldest;) {
+    Batch& batch = batches_[i];
+    if (batch.texture == texture && batch.blend == blend) {
+      batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+      return batch;
+    }
+    if (!batch.bounds.Intersection(reach).Empty()) break;
+  }
+  if (batchesUsed_ == batches_.size()) batches_.emplace_back();
+  Batch& batch = batches_[batchesUsed_++];
+  batch.texture = texture;
+  batch.blend = blend;
+  batch.bounds = bounds;
+  batch.vertices.clear();
+  return batch;
+}
+
+void Batcher::Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
+                   const Rect& clip, SDL_Color color) {
   polygon_.assign(corners.begin(), corners.end());
   if (bounds.Intersection(clip) != bounds) {
     for (const int axis : {0, 1}) {
@@ -184,7 +206,7 @@ void Batcher::Emit(const std::array<Corner, 4>& corners, const Rect& bounds, con
     for (const Corner& corner : {polygon_[0], polygon_[i - 1], polygon_[i]}) {
       const Vec2 position = toOutput_ * corner.position;
       const Vec2 uv = glm::clamp(corner.uv, 0.f, 1.f);
-      vertices_.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+      vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
     }
   }
 }

@@ -1,5 +1,6 @@
 // Draws a frame's quads with as few calls as their textures allow. Clipping and masking cut the geometry itself, so
-// they never break a batch.
+// they never break a batch, and a quad joins an earlier batch of its texture when nothing drawn in between overlaps
+// it: the frame looks the same, and a map point's picture and its number no longer take two calls each.
 #pragma once
 
 #include <SDL.h>
@@ -26,19 +27,23 @@ class Batcher {
 
  private:
   struct Batch {
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    size_t firstVertex;
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Rect bounds;  // on the screen, around all that it draws
+    std::vector<SDL_Vertex> vertices;
   };
 
   void Add(const Quad& quad, std::span<const Rect> masks);
-  void Emit(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, SDL_Color color);
+  // The batch that a quad of this texture and blend, within these bounds, can join without changing the picture.
+  Batch& BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds);
+  void Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
+            const Rect& clip, SDL_Color color);
 
   SDL_Renderer* renderer_;
   TextureStore textures_;
   Affine toOutput_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<Batch> batches_;
+  std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
+  size_t batchesUsed_ = 0;
   std::vector<Corner> polygon_;
   std::vector<Corner> scratch_;
 };
