@@ -1,5 +1,6 @@
 #include "data/player/user_data.h"
 #include "data/records/record_manager.h"
+#include "engine/core/resources.h"
 #include "framework/core/timer.h"
 #include "framework/flow/game_entry.h"
 #include "framework/flow/transition_manager.h"
@@ -59,6 +60,23 @@ TEST(Router, TheFirstTargetWinsAtEveryMomentOfTheTransition) {
   game.Wait(1);
   EXPECT_EQ(Scenes::Current(), "GameScene");
   EXPECT_EQ(ApplicationManager::SceneName(), "GameScene");
+}
+
+// As a display does, which counts the pictures that it is still decoding under the cover.
+TEST(Router, TheCoverLiftsOnceThePicturesBehindItAreReadyOrHaveTakenTooLong) {
+  for (const float decoding : {0.35f, 2.f}) {
+    SCOPED_TRACE(decoding);
+    FrameworkGame game;
+    GameEntry::ChangeScene("GameScene");
+    game.WaitForScene("GameScene");
+    for (int frame = 0; frame < decoding * 60 && TransitionManager::Instance()->IsTransition(); ++frame) {
+      Resources::SetPicturesPending(1);
+      game.Step();
+    }
+    EXPECT_EQ(TransitionManager::Instance()->IsTransition(), decoding < 0.75f);
+    game.Wait(0.25f);
+    EXPECT_FALSE(TransitionManager::Instance()->IsTransition());
+  }
 }
 
 TEST(Router, GoesStraightToAChapterStoryThatIsDue) {

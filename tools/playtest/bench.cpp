@@ -20,6 +20,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/flow/game_entry.h"
 #include "framework/flow/transition_manager.h"
+#include "framework/ui/ui_manager.h"
 #include "playtest/bot.h"
 
 namespace qm {
@@ -128,7 +129,10 @@ class Bench : public Timed<GameDriver> {
     UserData::Instance()->SetUserLevel(kMapLevel - 1);
     Measure(
         "opening the map", [&] { GoToMap(); }, /*pace=*/true);
+    Measure("a window on the map", [&] { Wait(2); });
+    CloseWindows();
     Measure("scrolling the map", [&] { ScrollMap(); });
+    Screenshot("/tmp/benchmap2.png");
     Measure(
         "opening a board", [&] { Enter(kBusyLevels[0]); }, /*pace=*/true);
     Measure("busy boards", [&] { PlayBusyBoards(); });
@@ -224,6 +228,16 @@ class Bench : public Timed<GameDriver> {
     }
     WaitForScene(ApplicationManager::LevelScene);
     Wait(2);
+  }
+
+  // What opens on arrival, such as the day's sign-in, would take the drags that scroll the map.
+  void CloseWindows() {
+    constexpr int kMostWindows = 5;
+    for (int i = 0; i < kMostWindows && UIManager::IsHasUIShowing(); ++i) {
+      Back();
+      Wait(1);
+    }
+    if (UIManager::IsHasUIShowing()) Fail("the windows over the map do not close");
   }
 
   void ScrollMap() {

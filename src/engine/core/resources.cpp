@@ -26,6 +26,8 @@ struct Catalogue {
   std::map<std::string, Clip, std::less<>> clips;
   std::set<std::string> misses;
   int releaseRequests = 0;
+  int picturesPending = 0;
+  std::int64_t pendingCounted = 0;  // the frame
 };
 
 // What the baker has listed in each resource folder.
@@ -154,6 +156,18 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 void Resources::ReleaseUnused() { ++Static<Catalogue>().releaseRequests; }
 
 int Resources::ReleaseRequests() { return Static<Catalogue>().releaseRequests; }
+
+void Resources::SetPicturesPending(int count) {
+  Catalogue& catalogue = Static<Catalogue>();
+  catalogue.picturesPending = count;
+  catalogue.pendingCounted = Time::Frame();
+}
+
+// Without a display, or when it has stopped drawing, nothing is being decoded.
+int Resources::PicturesPending() {
+  const Catalogue& catalogue = Static<Catalogue>();
+  return Time::Frame() - catalogue.pendingCounted <= 1 ? catalogue.picturesPending : 0;
+}
 
 const std::set<std::string>& Resources::Misses() { return Static<Catalogue>().misses; }
 

@@ -75,6 +75,11 @@ std::vector<std::string> List(std::string_view folder);
 void ReleaseUnused();
 // How often that has been asked for. For the display.
 int ReleaseRequests();
+// The pictures of the last frame drawn that were still being decoded: only hidden ones are, such as a new scene's under
+// the cover of a scene change, which waits for them. The display counts them; a count from before the last frame is
+// none.
+void SetPicturesPending(int count);
+int PicturesPending();
 
 const std::set<std::string>& Misses();
 

@@ -1,5 +1,6 @@
 #include "engine/draw/batcher.h"
 
+#include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -16,6 +17,8 @@ constexpr float kGlyphOversampling = 1.4f;
 constexpr float kLeastUnblendedShare = 1.f / 16;
 // How far back a quad looks for a batch of its own texture to join.
 constexpr size_t kBatchesLookedBack = 32;
+// How long a frame may spend readying the pictures under a cover.
+constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
 
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
@@ -116,8 +119,19 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   for (const Quad& quad : list.quads) {
     if (quad.sprite) textures_.Prefetch(quad.sprite);
   }
-  for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
+  // Meanwhile the pictures that have been decoded are packed and the glyphs drawn, a few a frame, so that the frame in
+  // which the cover lifts has little left to do.
   DrawStats stats;
+  const auto until = std::chrono::steady_clock::now() + kHiddenWorkPerFrame;
+  for (const Quad& quad : std::span(list.quads).first(firstSeen)) {
+    const bool inTime = std::chrono::steady_clock::now() < until;
+    if (quad.sprite) {
+      stats.picturesPending += !(inTime ? textures_.Advance(quad.sprite) : textures_.IsFound(quad.sprite));
+    } else if (quad.glyph.code != 0 && inTime) {
+      textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
+    }
+  }
+  for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
   for (const Batch& batch : std::span(batches_).first(batchesUsed_)) {
     if (batch.vertices.empty()) continue;
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
@@ -134,6 +148,7 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
 }
 
 void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
+  if (given.color.a < Painter::kInvisible) return;
   const bool plain = given.glyph.code == 0 && !given.sprite;
   const TextureStore::Region& region = plain          ? TextureStore::Region()
                                        : given.sprite ? textures_.Find(given.sprite)

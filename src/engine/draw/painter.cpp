@@ -28,9 +28,9 @@ void Painter::UseWorldSpace() { base_ = toScreen_ = Camera::ScreenToWorld().Inve
 
 Affine Painter::FromWorld() const { return (Camera::ScreenToWorld() * base_).Inverse(); }
 
-Quad* Painter::Add(const std::array<Vec2, 4>& corners, Color color) {
-  constexpr float kInvisible = 1.f / 255;
-  if (color.a < kInvisible) return nullptr;
+Quad* Painter::Add(const std::array<Vec2, 4>& corners, Color color, bool picture) {
+  // A picture that has faded out stays, to be decoded while it draws nothing, so that it is ready to fade in.
+  if (color.a < kInvisible && !picture) return nullptr;
   Quad& quad = list_.quads.emplace_back(Quad{.color = color, .blend = blend_, .masked = masked_, .clip = clip_});
   std::ranges::transform(corners, quad.corners.begin(), [this](Vec2 corner) { return toScreen_ * corner; });
   return &quad;
@@ -38,7 +38,7 @@ Quad* Painter::Add(const std::array<Vec2, 4>& corners, Color color) {
 
 void Painter::Draw(Sprite sprite, const Rect& rect, Color tint, const Rect& uv) {
   if (toScreen_.Bounds(rect).Intersection(clip_).Empty()) return;
-  if (Quad* quad = Add(Corners(rect), color_ * tint)) {
+  if (Quad* quad = Add(Corners(rect), color_ * tint, /*picture=*/sprite != nullptr)) {
     quad->sprite = sprite;
     quad->uv = Corners(uv);
   }
@@ -62,7 +62,7 @@ void Painter::DrawSliced(Sprite sprite, const Rect& rect) {
 }
 
 void Painter::DrawTriangle(Sprite sprite, const std::array<Vec2, 3>& corners, const std::array<Vec2, 3>& uv) {
-  if (Quad* quad = Add({corners[0], corners[1], corners[2], corners[2]}, color_)) {
+  if (Quad* quad = Add({corners[0], corners[1], corners[2], corners[2]}, color_, /*picture=*/sprite != nullptr)) {
     quad->sprite = sprite;
     quad->uv = {uv[0], uv[1], uv[2], uv[2]};
   }

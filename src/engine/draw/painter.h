@@ -37,13 +37,15 @@ struct DrawList {
 struct DrawStats {
   int drawCalls = 0;
   int triangles = 0;
-  float filled = 0;   // pixels covered, counting each layer
-  float blended = 0;  // of those, the ones mixed with what lies beneath
+  float filled = 0;         // pixels covered, counting each layer
+  float blended = 0;        // of those, the ones mixed with what lies beneath
+  int picturesPending = 0;  // hidden under a cover, and not decoded yet
 };
 
 class Painter {
  public:
   static constexpr Rect kWhole{{0, 0}, {1, 1}};
+  static constexpr float kInvisible = 1.f / 255;  // opacity
 
   Painter(DrawList& list, const Renderer& renderer, const Affine& toScreen, float alpha, const Rect& clip);
 
@@ -66,7 +68,7 @@ class Painter {
   void AddMask(const Rect& rect);
 
  private:
-  Quad* Add(const std::array<Vec2, 4>& corners, Color color);
+  Quad* Add(const std::array<Vec2, 4>& corners, Color color, bool picture = false);
 
   DrawList& list_;
   Affine base_;

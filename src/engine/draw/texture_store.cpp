@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/debug.h"
@@ -16,10 +17,12 @@ constexpr int kLargestPacked = 260;
 constexpr int kShelfStep = 8;
 constexpr size_t kMostPagesKept = 6;
 constexpr int kLargestGlyph = 256;
+constexpr unsigned kMostDecoders = 4;
+constexpr int kRowsPerUpload = 256;  // of a large picture: a millisecond or two
 
-void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap) {
-  const SDL_Rect place{x, y, bitmap.width, bitmap.height};
-  SDL_UpdateTexture(texture, &place, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
+void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int firstRow = 0, int rows = -1) {
+  const SDL_Rect place{x, y + firstRow, bitmap.width, rows < 0 ? bitmap.height : rows};
+  SDL_UpdateTexture(texture, &place, &bitmap.At(0, firstRow), bitmap.width * static_cast<int>(sizeof(Bitmap::Pixel)));
 }
 
 }  // namespace
@@ -43,13 +46,47 @@ TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::s
   return decoded;
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) { IMG_Init(IMG_INIT_PNG); }
+TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
+  IMG_Init(IMG_INIT_PNG);
+  for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostDecoders); ++i) {
+    decoders_.emplace_back([this] { Decoding(); });
+  }
+}
 
-TextureStore::~TextureStore() = default;
+// Pictures still waiting are left undecoded.
+TextureStore::~TextureStore() {
+  {
+    const std::scoped_lock lock(jobsLock_);
+    closing_ = true;
+  }
+  jobsChanged_.notify_all();
+  decoders_.clear();
+}
+
+void TextureStore::Decoding() {
+  for (;;) {
+    std::packaged_task<Decoded()> job;
+    {
+      std::unique_lock lock(jobsLock_);
+      jobsChanged_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
+      if (closing_) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    job();
+  }
+}
 
 void TextureStore::Prefetch(Sprite sprite) {
-  if (pictures_.contains(sprite->id) || decoding_.contains(sprite->id)) return;
-  decoding_.emplace(sprite->id, std::async(std::launch::async, &TextureStore::Decode, sprite->file, sprite->path));
+  const int id = sprite->id;
+  if (pictures_.contains(id) || decoding_.contains(id) || uploading_.contains(id)) return;
+  std::packaged_task<Decoded()> job([file = sprite->file, path = sprite->path] { return Decode(file, path); });
+  decoding_.emplace(id, job.get_future());
+  {
+    const std::scoped_lock lock(jobsLock_);
+    jobs_.push_back(std::move(job));
+  }
+  jobsChanged_.notify_one();
 }
 
 bool TextureStore::IsOpaque(Sprite sprite) const {
@@ -65,29 +102,56 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
 }
 
 const TextureStore::Region& TextureStore::Find(Sprite sprite) {
-  const int id = sprite->id;
-  if (const auto known = pictures_.find(id); known != pictures_.end()) return known->second;
   Prefetch(sprite);
-  const auto pending = decoding_.find(id);
-  Decoded decoded = pending->second.get();
-  decoding_.erase(pending);
+  while (!Step(sprite->id, /*wait=*/true)) {
+  }
+  return pictures_[sprite->id];
+}
 
-  Region& region = pictures_[id];
-  if (!decoded.error.empty()) {
-    Debug::Report(decoded.error);
-    return region;
+bool TextureStore::Advance(Sprite sprite) {
+  Prefetch(sprite);
+  return Step(sprite->id, /*wait=*/false);
+}
+
+bool TextureStore::Step(int id, bool wait) {
+  if (pictures_.contains(id)) return true;
+  auto uploading = uploading_.find(id);
+  if (uploading == uploading_.end()) {
+    const auto pending = decoding_.find(id);
+    if (!wait && pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    Decoded decoded = pending->second.get();
+    decoding_.erase(pending);
+    const Bitmap& bitmap = decoded.bitmap;
+    if (!decoded.error.empty() || std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
+      Region& region = pictures_[id];
+      if (!decoded.error.empty()) {
+        Debug::Report(decoded.error);
+        return true;
+      }
+      region = Pack(bitmap);
+      region.ink = decoded.ink;
+      region.opaque = decoded.opaque;
+      return true;
+    }
+    Texture texture = MakeTexture(bitmap.width, bitmap.height);
+    uploading = uploading_.emplace(id, Uploading{std::move(decoded), std::move(texture)}).first;
   }
-  const Bitmap& bitmap = decoded.bitmap;
-  if (std::max(bitmap.width, bitmap.height) <= kLargestPacked) {
-    region = Pack(bitmap);
-  } else {
-    SDL_Texture* texture = large_.emplace(id, MakeTexture(bitmap.width, bitmap.height)).first->second.get();
-    Upload(texture, 0, 0, bitmap);
-    region = {texture, {0, 1}, {1, -1}};
-  }
-  region.ink = decoded.ink;
-  region.opaque = decoded.opaque;
-  return region;
+
+  Uploading& large = uploading->second;
+  const Bitmap& bitmap = large.decoded.bitmap;
+  do {
+    const int rows = std::min(kRowsPerUpload, bitmap.height - large.rowsDone);
+    Upload(large.texture.get(), 0, 0, bitmap, std::exchange(large.rowsDone, large.rowsDone + rows), rows);
+  } while (wait && large.rowsDone < bitmap.height);
+  if (large.rowsDone < bitmap.height) return false;
+  pictures_[id] = {.texture = large.texture.get(),
+                   .uvOrigin = {0, 1},
+                   .uvSpan = {1, -1},
+                   .ink = large.decoded.ink,
+                   .opaque = large.decoded.opaque};
+  large_.emplace(id, std::move(large.texture));
+  uploading_.erase(uploading);
+  return true;
 }
 
 const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {
@@ -127,6 +191,7 @@ void TextureStore::Trim(const DrawList& list) {
     return std::ranges::none_of(list.quads, [id](const Quad& quad) { return quad.sprite && quad.sprite->id == id; });
   };
   std::erase_if(decoding_, [&](const auto& entry) { return unused(entry.first); });
+  std::erase_if(uploading_, [&](const auto& entry) { return unused(entry.first); });
   std::erase_if(large_, [&](const auto& entry) { return unused(entry.first) && pictures_.erase(entry.first); });
   if (pages_.size() <= kMostPagesKept) return;
   std::erase_if(pictures_, [this](const auto& entry) { return !large_.contains(entry.first); });

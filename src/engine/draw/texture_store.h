@@ -1,10 +1,15 @@
 // The textures of one SDL renderer. Small pictures and glyphs share atlas pages, so that they draw in few batches.
+// Pictures are decoded by a few threads of its own; a large one may go to its texture a strip at a time.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +41,10 @@ class TextureStore {
   void Prefetch(Sprite sprite);
   // Waits for the picture's decoding, where it has not finished.
   const Region& Find(Sprite sprite);
+  // Takes the picture a step towards its texture without waiting: a large one goes a strip at a time. True once it is
+  // found.
+  bool Advance(Sprite sprite);
+  bool IsFound(Sprite sprite) const { return pictures_.contains(sprite->id); }
   // Known to be, that is: false for a picture that has not been found yet.
   bool IsOpaque(Sprite sprite) const;
   // density is texels to a logical pixel.
@@ -60,7 +69,17 @@ class TextureStore {
     std::string error;
   };
 
+  // A large picture on its way to its texture.
+  struct Uploading {
+    Decoded decoded;
+    Texture texture;
+    int rowsDone = 0;
+  };
+
   static Decoded Decode(const std::string& file, const std::string& path);
+  void Decoding();
+  // False while the decoding goes on and wait is false.
+  bool Step(int id, bool wait);
   Texture MakeTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(int width, int height);
@@ -68,11 +87,18 @@ class TextureStore {
   SDL_Renderer* renderer_;
   std::unordered_map<int, Region> pictures_;  // by id
   std::unordered_map<int, std::future<Decoded>> decoding_;
+  std::unordered_map<int, Uploading> uploading_;
   std::unordered_map<std::uint64_t, Region> glyphs_;
   std::unordered_map<int, Texture> large_;
   std::vector<Texture> pages_;
   std::vector<Shelf> shelves_;
   int pageUsed_ = 0;  // height of the last page that shelves have taken
+
+  std::mutex jobsLock_;
+  std::condition_variable jobsChanged_;
+  std::deque<std::packaged_task<Decoded()>> jobs_;
+  bool closing_ = false;
+  std::vector<std::jthread> decoders_;  // last, so that they stop first
 };
 
 }  // namespace qm

@@ -117,6 +117,7 @@ void Display::Draw(const Game& game) {
   SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_RenderClear(device.renderer.get());
   device.stats = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
+  Resources::SetPicturesPending(device.stats.picturesPending);
 }
 
 void Display::Present() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/time.h"
 #include "framework/core/resource_manager.h"
 #include "framework/flow/game_entry.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kLoadingPictures = 6;
 constexpr float kHoldTime = 0.1f;
+constexpr double kLongestWaitForPictures = 0.5;
 constexpr float kPictureLag = 0.15f;  // how much less opaque than the cover the picture is
 
 }  // namespace
@@ -29,15 +31,23 @@ void TransitionManager::Awake() {
   cover_ = Child<Image>("Transition Image");
   haze_ = Child<Image>("Haze");
   picture_ = Child<Image>("Transition Image Logo");
+  nextPicture_ = Child<Image>("Next Picture");
   cover_->Object().SetActive(false);
+  ChooseNextPicture();
+}
+
+// The next one waits, unseen, so that it is decoded by the time that it is wanted.
+void TransitionManager::ChooseNextPicture() {
+  const int number = Random::Looks().Range(1, kLoadingPictures + 1);
+  nextPicture_->SetSprite(ResourceManager::Load<Sprite>(fmt::format("LoadingScene/loading_img_{}", number)));
 }
 
 void TransitionManager::LoadSceneIn(std::string_view sceneName, Sprite cover) {
   if (IsTransition()) return;
-  const int number = Random::Looks().Range(1, kLoadingPictures + 1);
   cover_->SetSprite(cover);
-  picture_->SetSprite(ResourceManager::Load<Sprite>(fmt::format("LoadingScene/loading_img_{}", number)));
+  picture_->SetSprite(nextPicture_->GetSprite());
   if (picture_->GetSprite()) picture_->SetNativeSize();
+  ChooseNextPicture();
   StartRoutine(FadeIn(std::string(sceneName)));
 }
 
@@ -71,6 +81,9 @@ Routine TransitionManager::FadeOut(float delay) {
   SceneTransitionInit(color_);
   SceneTransitionDirection(1);
   if (delay > 0) co_await Seconds(delay);
+  // What the cover hides shows only once its pictures are ready, lest the first frames stall.
+  const double readyBy = Time::Now() + kLongestWaitForPictures;
+  co_await Until([readyBy] { return Resources::PicturesPending() == 0 || Time::Reached(readyBy); });
   co_await Fade(FlipCurve(curve_));
   cover_->Object().SetActive(false);
   stage_ = Stage::Idle;

@@ -40,10 +40,12 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   Routine FadeIn(std::string sceneName);
   Routine FadeOut(float delay);
   Routine Fade(Curve curve);
+  void ChooseNextPicture();
 
   Ref<Image> cover_;
   Ref<Image> haze_;  // keeps the cover's own scenery from showing through the picture
   Ref<Image> picture_;
+  Ref<Image> nextPicture_;
   Stage stage_ = Stage::Idle;
   float duration_ = 0.03f;
   Color color_ = kWhite;
