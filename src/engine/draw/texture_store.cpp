@@ -70,7 +70,7 @@ void TextureStore::Decoding() {
       std::unique_lock lock(jobsLock_);
       jobsChanged_.wait(lock, [this] { return closing_ || !jobs_.empty(); });
       if (closing_) return;
-      job = std::move(jobs_.front());
+      job = std::move(jobs_.front().second);
       jobs_.pop_front();
     }
     job();
@@ -84,7 +84,7 @@ void TextureStore::Prefetch(Sprite sprite) {
   decoding_.emplace(id, job.get_future());
   {
     const std::scoped_lock lock(jobsLock_);
-    jobs_.push_back(std::move(job));
+    jobs_.emplace_back(id, std::move(job));
   }
   jobsChanged_.notify_one();
 }
@@ -118,7 +118,20 @@ bool TextureStore::Step(int id, bool wait) {
   auto uploading = uploading_.find(id);
   if (uploading == uploading_.end()) {
     const auto pending = decoding_.find(id);
-    if (!wait && pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (!wait) return false;
+      // One that is wanted now does not wait behind the others.
+      std::packaged_task<Decoded()> job;
+      {
+        const std::scoped_lock lock(jobsLock_);
+        if (const auto queued = std::ranges::find(jobs_, id, &decltype(jobs_)::value_type::first);
+            queued != jobs_.end()) {
+          job = std::move(queued->second);
+          jobs_.erase(queued);
+        }
+      }
+      if (job.valid()) job();
+    }
     Decoded decoded = pending->second.get();
     decoding_.erase(pending);
     const Bitmap& bitmap = decoded.bitmap;
@@ -191,6 +204,10 @@ void TextureStore::Trim(const DrawList& list) {
     return std::ranges::none_of(list.quads, [id](const Quad& quad) { return quad.sprite && quad.sprite->id == id; });
   };
   std::erase_if(decoding_, [&](const auto& entry) { return unused(entry.first); });
+  {
+    const std::scoped_lock lock(jobsLock_);
+    std::erase_if(jobs_, [&](const auto& job) { return !decoding_.contains(job.first); });
+  }
   std::erase_if(uploading_, [&](const auto& entry) { return unused(entry.first); });
   std::erase_if(large_, [&](const auto& entry) { return unused(entry.first) && pictures_.erase(entry.first); });
   if (pages_.size() <= kMostPagesKept) return;

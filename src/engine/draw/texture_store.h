@@ -96,7 +96,7 @@ class TextureStore {
 
   std::mutex jobsLock_;
   std::condition_variable jobsChanged_;
-  std::deque<std::packaged_task<Decoded()>> jobs_;
+  std::deque<std::pair<int, std::packaged_task<Decoded()>>> jobs_;  // by picture id
   bool closing_ = false;
   std::vector<std::jthread> decoders_;  // last, so that they stop first
 };
