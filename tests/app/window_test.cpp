@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 
@@ -84,6 +85,7 @@ class VirtualScreen {
 
 struct Seen {
   int movesSpent = 0;
+  double longestGap = 0;  // seconds between frames, while the window was hidden for one
   bool askedToQuit = false;
 };
 
@@ -103,6 +105,19 @@ class Visitor : public Component {
     RunShell(fmt::format("xdotool mousemove {} mousedown 1 mousemove {} mouseup 1", Spot(swap.from), Spot(swap.to)));
     co_await Until([&] { return LevelManage::Instance()->iMove != moves; });
     seen->movesSpent = moves - LevelManage::Instance()->iMove;
+
+    // A window manager hides a window that it minimises, as this does; it is shown again a second later.
+    RunShell("(sleep 1; xdotool search --name Quillmere windowmap) &");
+    RunShell("xdotool search --name Quillmere windowunmap --sync");
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point hidden = Clock::now();
+    for (Clock::time_point last = hidden; last - hidden < std::chrono::seconds(2);) {
+      co_await NextFrame();
+      const Clock::time_point now = Clock::now();
+      seen->longestGap =
+          std::max(seen->longestGap, std::chrono::duration<double>(now - std::exchange(last, now)).count());
+    }
+    RunShell("xdotool search --name Quillmere windowfocus");  // as the window manager would
 
     RunShell("xdotool key Escape");
     co_await Until([] { return static_cast<bool>(UIManager::GetUI("ExitGameWindow")); });
@@ -146,6 +161,7 @@ TEST(RealWindow, TakesAMoveFromTheMouseAndEscapeAsBack) {
   RunInWindow(environment, setup, {"Quillmere", "UI/AppIcon", VirtualScreen::kSize});
 
   EXPECT_EQ(seen.movesSpent, 1);
+  EXPECT_GT(seen.longestGap, 0.8) << "the game went on drawing while it was hidden";
   EXPECT_TRUE(seen.askedToQuit);
 }
 
