@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kLoadingPictures = 6;
 constexpr float kHoldTime = 0.1f;
-constexpr float kPictureLag = 0.15f;  // how much less opaque than the cover the picture is
+// How far the picture trails the cover as it fades; it is whole once the cover is, for nothing else hides what lies
+// behind it.
+constexpr float kPictureLag = 0.15f;
 
 }  // namespace
 
@@ -27,7 +29,6 @@ void TransitionManager::Awake() {
   isDontDestroy = true;
   SceneSingleton::Awake();
   cover_ = Child<Image>("Transition Image");
-  haze_ = Child<Image>("Haze");
   picture_ = Child<Image>("Transition Image Logo");
   cover_->Object().SetActive(false);
 }
@@ -94,8 +95,7 @@ void TransitionManager::SceneTransitionInit(Color color) {
 void TransitionManager::SceneTransitionDirection(float opacity) {
   const Color color = cover_->GetColor();
   cover_->SetColor(color.WithAlpha(opacity));
-  haze_->SetColor(color.WithAlpha(opacity));
-  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
+  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f) / (1 - kPictureLag)));
 }
 
 void TransitionManager::SceneTransitionEnd() {

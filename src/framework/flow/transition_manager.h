@@ -42,7 +42,6 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   Routine Fade(Curve curve);
 
   Ref<Image> cover_;
-  Ref<Image> haze_;  // keeps the cover's own scenery from showing through the picture
   Ref<Image> picture_;
   Stage stage_ = Stage::Idle;
   float duration_ = 0.03f;
