@@ -15,7 +15,9 @@ namespace {
 constexpr int kLoadingPictures = 6;
 constexpr float kHoldTime = 0.1f;
 constexpr double kLongestWaitForPictures = 0.5;
-constexpr float kPictureLag = 0.15f;  // how much less opaque than the cover the picture is
+// How far the picture trails the cover as it fades; it is whole once the cover is, for nothing else hides what lies
+// behind it.
+constexpr float kPictureLag = 0.15f;
 
 }  // namespace
 
@@ -29,7 +31,6 @@ void TransitionManager::Awake() {
   isDontDestroy = true;
   SceneSingleton::Awake();
   cover_ = Child<Image>("Transition Image");
-  haze_ = Child<Image>("Haze");
   picture_ = Child<Image>("Transition Image Logo");
   nextPicture_ = Child<Image>("Next Picture");
   cover_->Object().SetActive(false);
@@ -107,8 +108,7 @@ void TransitionManager::SceneTransitionInit(Color color) {
 void TransitionManager::SceneTransitionDirection(float opacity) {
   const Color color = cover_->GetColor();
   cover_->SetColor(color.WithAlpha(opacity));
-  haze_->SetColor(color.WithAlpha(opacity));
-  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
+  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f) / (1 - kPictureLag)));
 }
 
 void TransitionManager::SceneTransitionEnd() {

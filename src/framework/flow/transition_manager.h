@@ -43,7 +43,6 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   void ChooseNextPicture();
 
   Ref<Image> cover_;
-  Ref<Image> haze_;  // keeps the cover's own scenery from showing through the picture
   Ref<Image> picture_;
   Ref<Image> nextPicture_;
   Stage stage_ = Stage::Idle;
