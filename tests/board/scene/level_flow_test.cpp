@@ -15,11 +15,20 @@ std::string MascotPlays() { return Scenes::Find("Mascot")->Get<Skeleton>()->Curr
 bool BoardRuns() { return CandyGameManage::InstanceManage()->isInitGame; }
 
 TEST(Opening, ShowsTheGoalAndTheBackKeyCannotCutItShort) {
+  // The banner asks for what the goal panel asks for: jam that lies already is not counted.
+  for (const auto& [level, count, picture] :
+       {std::tuple{LevelText{.layout = "A+D B+D A A # C+D D+D C C", .type = LevelType::Jam}, "4", "Target/target_1"},
+        {LevelText{.layout = kLonePieces, .targetCount = 20}, "20", "Target/target_5"}}) {
+    LevelGame game;
+    game.Enter(level);
+    game.WaitUntil("the goal", [] { return IsShown("txtTarget"); });
+    EXPECT_EQ(Scenes::Find("txtTarget")->Get<Text>()->GetText(), count);
+    EXPECT_EQ(Scenes::Find("txtTarget")->Get<Text>()->GetText(), Scenes::Find("targetNum")->Get<Text>()->GetText());
+    EXPECT_EQ(Scenes::Find("imgTarget")->Get<Image>()->GetSprite()->path, picture);
+  }
   LevelGame game;
   game.Enter({.layout = kLonePieces, .targetCount = 20});
   game.WaitUntil("the goal", [] { return IsShown("txtTarget"); });
-  EXPECT_EQ(Scenes::Find("txtTarget")->Get<Text>()->GetText(), "20");
-  EXPECT_EQ(Scenes::Find("imgTarget")->Get<Image>()->GetSprite()->path, "Target/target_5");
   game.Back();
   EXPECT_EQ(game.Windows(), Names{"ReadyGoWindow"});
   EXPECT_FALSE(BoardRuns());

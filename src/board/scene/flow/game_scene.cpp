@@ -136,7 +136,7 @@ void GameScene::InitGameUI() {
 Routine GameScene::InitTip() {
   co_await Seconds(0.2f);
   if (const auto banner = UIManager::OpenUIWindow<ReadyGoWindow>()) {
-    banner->ShowGoal(targetIcon->GetSprite(), iTargetMaxCount);
+    banner->ShowGoal(targetIcon->GetSprite(), goalLeft_);  // the panel's number: jam already spread is not asked for
   }
 }
 
