@@ -43,6 +43,20 @@ TEST(PostLevel, PaysStarsKeyPiggyBankAndStreakInThatOrderWhileTheButtonsWait) {
   EXPECT_THAT(game.Windows(), ElementsAre("LianshengWindow"));
 }
 
+// The first level leads straight to the second, so the map that follows owes the stars of both.
+TEST(PostLevel, StarsOfAWinWithNoMapBetweenAreInTheChestBeforeTheNewOnesFly) {
+  MapGame game(2);
+  game.SpendOldChests();
+  LevelSceneEvent::OweMoreStars(1);
+  game.EnterAfterWin(2);
+  game.Wait(0.1f);
+  EXPECT_EQ(game.User().GetUserStarBox(), 1);
+  EXPECT_EQ(game.Says("StarBox/Nomal/Label"), "1/20");
+  game.WaitUntilReady();
+  EXPECT_EQ(game.User().GetUserStarBox(), 3);
+  EXPECT_EQ(game.Says("StarBox/Nomal/Label"), "3/20");
+}
+
 TEST(PostLevel, ShowsAtMostOnePopUp) {
   const struct {
     int completed;

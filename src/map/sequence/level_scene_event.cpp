@@ -161,6 +161,9 @@ Routine LevelSceneEvent::TellStory() {
 
 Routine LevelSceneEvent::FlyStars() {
   const int stars = RewardLedger::Withdraw(Owed::Stars, UserData::Instance()->nowStar);
+  // A win that went straight on to the next level left its stars here; they are in the chest before these fly.
+  RewardLedger::PayAll(Owed::Stars);
+  InitStarBox();
   if (stars > 0) {
     const Ref<LevelSceneFX> flyIns = LevelSceneFX::Instance();
     flyIns->ShowStar(flyIns->playBtn, flyIns->starBox, stars);
