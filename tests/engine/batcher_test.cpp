@@ -115,7 +115,7 @@ TEST_F(BatcherTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOne
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   EXPECT_EQ(pending.back(), 0);
-  EXPECT_GE(std::ranges::count(pending, 1), 2) << "decoded, then sent a strip at a time";
+  EXPECT_GE(std::ranges::count(pending, 1), 1) << "the frames did not wait for it";
   readied.Draw({{large}});
   const SDL_Color top = readied.At({350, 790});
   const SDL_Color bottom = readied.At({350, 310});

@@ -126,7 +126,7 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   for (const Quad& quad : std::span(list.quads).first(firstSeen)) {
     const bool inTime = std::chrono::steady_clock::now() < until;
     if (quad.sprite) {
-      stats.picturesPending += !(inTime ? textures_.Advance(quad.sprite) : textures_.IsFound(quad.sprite));
+      stats.picturesPending += !(inTime ? textures_.Advance(quad.sprite, until) : textures_.IsFound(quad.sprite));
     } else if (quad.glyph.code != 0 && inTime) {
       textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
     }

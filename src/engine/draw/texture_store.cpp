@@ -103,23 +103,22 @@ TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
 
 const TextureStore::Region& TextureStore::Find(Sprite sprite) {
   Prefetch(sprite);
-  while (!Step(sprite->id, /*wait=*/true)) {
-  }
+  Step(sprite->id, std::nullopt);
   return pictures_[sprite->id];
 }
 
-bool TextureStore::Advance(Sprite sprite) {
+bool TextureStore::Advance(Sprite sprite, std::chrono::steady_clock::time_point until) {
   Prefetch(sprite);
-  return Step(sprite->id, /*wait=*/false);
+  return Step(sprite->id, until);
 }
 
-bool TextureStore::Step(int id, bool wait) {
+bool TextureStore::Step(int id, std::optional<std::chrono::steady_clock::time_point> until) {
   if (pictures_.contains(id)) return true;
   auto uploading = uploading_.find(id);
   if (uploading == uploading_.end()) {
     const auto pending = decoding_.find(id);
     if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      if (!wait) return false;
+      if (until) return false;
       // One that is wanted now does not wait behind the others.
       std::packaged_task<Decoded()> job;
       {
@@ -155,7 +154,7 @@ bool TextureStore::Step(int id, bool wait) {
   do {
     const int rows = std::min(kRowsPerUpload, bitmap.height - large.rowsDone);
     Upload(large.texture.get(), 0, 0, bitmap, std::exchange(large.rowsDone, large.rowsDone + rows), rows);
-  } while (wait && large.rowsDone < bitmap.height);
+  } while (large.rowsDone < bitmap.height && (!until || std::chrono::steady_clock::now() < *until));
   if (large.rowsDone < bitmap.height) return false;
   pictures_[id] = {.texture = large.texture.get(),
                    .uvOrigin = {0, 1},

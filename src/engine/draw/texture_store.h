@@ -2,12 +2,14 @@
 // Pictures are decoded by a few threads of its own; a large one may go to its texture a strip at a time.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -41,9 +43,9 @@ class TextureStore {
   void Prefetch(Sprite sprite);
   // Waits for the picture's decoding, where it has not finished.
   const Region& Find(Sprite sprite);
-  // Takes the picture a step towards its texture without waiting: a large one goes a strip at a time. True once it is
-  // found.
-  bool Advance(Sprite sprite);
+  // Takes the picture towards its texture without waiting: a large one goes a strip at a time, until the deadline has
+  // passed. True once it is found.
+  bool Advance(Sprite sprite, std::chrono::steady_clock::time_point until);
   bool IsFound(Sprite sprite) const { return pictures_.contains(sprite->id); }
   // Known to be, that is: false for a picture that has not been found yet.
   bool IsOpaque(Sprite sprite) const;
@@ -78,8 +80,8 @@ class TextureStore {
 
   static Decoded Decode(const std::string& file, const std::string& path);
   void Decoding();
-  // False while the decoding goes on and wait is false.
-  bool Step(int id, bool wait);
+  // Without a deadline, waits for whatever is left. False while something is.
+  bool Step(int id, std::optional<std::chrono::steady_clock::time_point> until);
   Texture MakeTexture(int width, int height) const;
   Region Pack(const Bitmap& bitmap);
   Shelf& ShelfFor(int width, int height);
