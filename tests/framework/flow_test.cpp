@@ -74,6 +74,9 @@ TEST(Router, TheCoverLiftsOnceThePicturesBehindItAreReadyOrHaveTakenTooLong) {
       game.Step();
     }
     EXPECT_EQ(TransitionManager::Instance()->IsTransition(), decoding < 0.75f);
+    EXPECT_EQ(TransitionManager::Instance()->IsCovered(), decoding < 0.75f);
+    game.Step();
+    EXPECT_FALSE(TransitionManager::Instance()->IsCovered()) << "it lifts once nothing is pending";
     game.Wait(0.25f);
     EXPECT_FALSE(TransitionManager::Instance()->IsTransition());
   }

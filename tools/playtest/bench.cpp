@@ -63,6 +63,7 @@ struct Sample {
   double wall = 0;  // milliseconds
   double cpu = 0;   // milliseconds, of all the process's threads, the renderer's among them
   DrawStats drawn;
+  bool covered = false;  // by a scene change's cover, still: nothing on the screen moved
 };
 
 // Runs the driver's frames, drawing every so many of them, and keeps what each drawn one took.
@@ -88,11 +89,12 @@ class Timed : public Base {
       return;
     }
     Base::RunFrame();
+    const bool covered = TransitionManager::Instance() && TransitionManager::Instance()->IsCovered();
     Display& display = Base::GetDisplay();
     display.Draw(Base::GetGame());
     display.Present();
     samples.push_back({std::chrono::duration<double, std::milli>(Clock::now() - start).count(),
-                       (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1000, display.Stats()});
+                       (Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) * 1000, display.Stats(), covered});
     if (paced) std::this_thread::sleep_until(start + std::chrono::duration<double, std::milli>(kPacedFrame));
   }
 
@@ -104,8 +106,10 @@ void PrintHeading(std::ostream& out) {
   out << "what                  frames  median     p99   worst     cpu    fill   calls  peak MB\n";
 }
 
-// Times are wall and CPU milliseconds a frame; fill is in screens, counting every layer.
+// Times are wall and CPU milliseconds a frame; fill is in screens, counting every layer. A frame under a still cover is
+// left out, since a stall there shows nothing; the scene changes count those.
 void PrintRow(std::ostream& out, std::string_view what, std::vector<Sample> samples) {
+  std::erase_if(samples, &Sample::covered);
   if (samples.empty()) return void(out << what << ": no frame was drawn\n");
   const auto at = [&](size_t percent, auto field) {
     std::ranges::sort(samples, {}, field);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +20,7 @@ constexpr int kShelfStep = 8;
 constexpr size_t kMostPagesKept = 6;
 constexpr int kLargestGlyph = 256;
 constexpr unsigned kMostDecoders = 4;
+constexpr int kDecoderNiceness = 10;
 constexpr int kRowsPerUpload = 256;  // of a large picture: a millisecond or two
 
 void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int firstRow = 0, int rows = -1) {
@@ -64,6 +67,8 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::Decoding() {
+  // Beneath the renderer's own threads, which a frame waits for.
+  setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNiceness);
   for (;;) {
     std::packaged_task<Decoded()> job;
     {

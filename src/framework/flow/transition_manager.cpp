@@ -81,10 +81,12 @@ Routine TransitionManager::FadeOut(float delay) {
   stage_ = Stage::FadingOut;
   SceneTransitionInit(color_);
   SceneTransitionDirection(1);
+  holding_ = true;
   if (delay > 0) co_await Seconds(delay);
   // What the cover hides shows only once its pictures are ready, lest the first frames stall.
   const double readyBy = Time::Now() + kLongestWaitForPictures;
   co_await Until([readyBy] { return Resources::PicturesPending() == 0 || Time::Reached(readyBy); });
+  holding_ = false;
   co_await Fade(FlipCurve(curve_));
   cover_->Object().SetActive(false);
   stage_ = Stage::Idle;

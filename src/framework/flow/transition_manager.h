@@ -15,6 +15,8 @@ namespace qm {
 class TransitionManager : public SceneSingleton<TransitionManager> {
  public:
   bool IsTransition() const { return stage_ != Stage::Idle; }
+  // The cover hides the whole screen, and stays as it is.
+  bool IsCovered() const { return stage_ == Stage::Covered || holding_; }
 
   // Fades in with that picture as the cover, runs the board's exit step and loads the scene.
   void LoadSceneIn(std::string_view sceneName, Sprite cover);
@@ -46,6 +48,7 @@ class TransitionManager : public SceneSingleton<TransitionManager> {
   Ref<Image> picture_;
   Ref<Image> nextPicture_;
   Stage stage_ = Stage::Idle;
+  bool holding_ = false;
   float duration_ = 0.03f;
   Color color_ = kWhite;
   Curve curve_ = Curve::Linear(0, 0, 1, 1);
