@@ -30,13 +30,8 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int firstR
 
 }  // namespace
 
-// On a thread of its own: it touches nothing but the file and its own pixels, and it holds copies of the names, since
-// the game may end before it does.
+// Mostly on a decoding thread: it touches nothing but the file and its own pixels.
 TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::string& path) {
-  // SDL keeps the last error of a thread that it did not start until it is told that the thread is done with it.
-  struct ThreadErrorsFreed {
-    ~ThreadErrorsFreed() { SDL_TLSCleanup(); }
-  } const freed;
   Decoded decoded{Bitmap::Load(file)};
   Bitmap& bitmap = decoded.bitmap;
   if (bitmap.pixels.empty()) {
@@ -67,6 +62,10 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::Decoding() {
+  // SDL keeps the last error of a thread that it did not start until it is told that the thread is done with it.
+  struct ThreadErrorsFreed {
+    ~ThreadErrorsFreed() { SDL_TLSCleanup(); }
+  } const freed;
   // Beneath the renderer's own threads, which a frame waits for.
   setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDecoderNiceness);
   for (;;) {
