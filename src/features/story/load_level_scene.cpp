@@ -22,6 +22,7 @@ constexpr Vec2 kShipLeaving{42, 200};
 constexpr Vec2 kShipAtSea{42, 0};
 constexpr Vec2 kShipArriving{42, -397};
 
+constexpr float kWideScrollScale = 0.7f;
 constexpr float kCrossingTime = 1;
 constexpr float kUnrollTime = 1;
 constexpr float kEntryInterval = 0.1f;
@@ -61,6 +62,10 @@ void LoadLevelScene::Awake() {
 void LoadLevelScene::Start() {
   completed_ = UserData::Instance()->GetUserLevel();
   RecordManager::SaveRecord("UserData", NumberedKey("loadLevelSceneShowCount_", completed_), 1);
+  if (GameEntry::GetPadWindow()) {
+    scroll_->Object().SetScale(kWideScrollScale);
+    itemParent_->SetScale(kWideScrollScale);
+  }
   AudioPlayManager::PlayMusic2D(AudioKey::bg_music_level);
   StartRoutine(Show());
 }
