@@ -64,7 +64,7 @@ void GameEntry::ChangeScene(std::string_view sceneName) {
     return Scenes::Load(ApplicationManager::LoadLevelScene);
   }
   ApplicationManager::SceneName() = sceneName;
-  overlay->LoadSceneIn(ApplicationManager::LoadingScene, ResourceManager::Load<Sprite>("LoadingScene/cover"));
+  overlay->LoadSceneIn(ApplicationManager::LoadingScene, ResourceManager::Load<Sprite>("LoadingScene/splash"));
 }
 
 bool GameEntry::IsChapterStoryDue() {

@@ -15,9 +15,7 @@ namespace {
 constexpr int kLoadingPictures = 6;
 constexpr float kHoldTime = 0.1f;
 constexpr double kLongestWaitForPictures = 0.5;
-// How far the picture trails the cover as it fades; it is whole once the cover is, for nothing else hides what lies
-// behind it.
-constexpr float kPictureLag = 0.15f;
+constexpr float kPictureLag = 0.15f;  // how much less opaque than the cover the picture is
 
 }  // namespace
 
@@ -110,7 +108,7 @@ void TransitionManager::SceneTransitionInit(Color color) {
 void TransitionManager::SceneTransitionDirection(float opacity) {
   const Color color = cover_->GetColor();
   cover_->SetColor(color.WithAlpha(opacity));
-  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f) / (1 - kPictureLag)));
+  picture_->SetColor(color.WithAlpha(std::max(opacity - kPictureLag, 0.f)));
 }
 
 void TransitionManager::SceneTransitionEnd() {
