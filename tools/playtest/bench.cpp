@@ -89,7 +89,9 @@ class Timed : public Base {
       return;
     }
     Base::RunFrame();
-    const bool covered = TransitionManager::Instance() && TransitionManager::Instance()->IsCovered();
+    // Looked up quietly: the overlay is made only after the first frame.
+    if (!overlay_) overlay_ = Scenes::FindComponent<TransitionManager>();
+    const bool covered = overlay_ && overlay_->IsCovered();
     Display& display = Base::GetDisplay();
     display.Draw(Base::GetGame());
     display.Present();
@@ -100,6 +102,7 @@ class Timed : public Base {
 
  private:
   int frame_ = 0;
+  Ref<TransitionManager> overlay_;
 };
 
 void PrintHeading(std::ostream& out) {
@@ -136,7 +139,6 @@ class Bench : public Timed<GameDriver> {
     Measure("a window on the map", [&] { Wait(2); });
     CloseWindows();
     Measure("scrolling the map", [&] { ScrollMap(); });
-    Screenshot("/tmp/benchmap2.png");
     Measure(
         "opening a board", [&] { Enter(kBusyLevels[0]); }, /*pace=*/true);
     Measure("busy boards", [&] { PlayBusyBoards(); });

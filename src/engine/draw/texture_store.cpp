@@ -14,10 +14,10 @@
 namespace qm {
 namespace {
 
-constexpr int kPageSide = 1024;
+constexpr int kPageSide = 2048;
 constexpr int kLargestPacked = 260;
 constexpr int kShelfStep = 8;
-constexpr size_t kMostPagesKept = 6;
+constexpr size_t kMostPagesKept = 2;
 constexpr int kLargestGlyph = 256;
 constexpr unsigned kMostDecoders = 4;
 constexpr int kDecoderNiceness = 10;
