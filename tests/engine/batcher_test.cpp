@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/environment.h"
+#include "engine/run/display.h"
 #include "engine_fixture.h"
 
 namespace qm {
@@ -126,6 +127,47 @@ TEST_F(BatcherTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOne
   Canvas waited;
   waited.Draw({{large}});
   EXPECT_TRUE(readied.Pixels() == waited.Pixels());
+}
+
+// Added light and normal blending in turn, over each other, then plain colour over them.
+TEST_F(BatcherTest, PremultipliedColourDrawsBothBlendingsInOneCallAndLooksTheSame) {
+  ASSERT_TRUE(red);
+  SDL_Renderer* const renderer = SDL_GetRenderer(game.GetDisplay().Window());
+  const SDL_BlendMode premultiplied =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (SDL_SetRenderDrawBlendMode(renderer, premultiplied) != 0) GTEST_SKIP() << "this renderer cannot premultiply";
+
+  std::vector<Quad> quads;
+  for (int i = 0; i < 4; ++i) {
+    quads.push_back(Square(red, {100 + 60.f * i, 300}, 300, {1, 0.8f, 0.5f, 0.7f}));
+    quads.back().blend = i % 2 == 0 ? Blend::Normal : Blend::Add;
+  }
+  quads.push_back(Square(nullptr, {150, 350}, 200, {0.2f, 0.4f, 1, 0.5f}));
+  const auto draw = [&](bool premultiply) {
+    Batcher batcher(renderer, premultiply);
+    SDL_SetRenderDrawColor(renderer, 90, 60, 30, 255);
+    SDL_RenderClear(renderer);
+    const glm::ivec2 size = game.GetDisplay().WindowSize();
+    const float scale = static_cast<float>(size.x) / Env().screen.x;
+    const int calls = batcher.Draw({quads}, Affine::Of({0, size.y}, 0, {scale, -scale})).drawCalls;
+    std::vector<Uint8> pixels(static_cast<size_t>(size.x) * size.y * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.x * 4);
+    return std::pair(calls, pixels);
+  };
+  const auto [straightCalls, straight] = draw(false);
+  const auto [premultipliedCalls, blended] = draw(true);
+  EXPECT_EQ(straightCalls, 5);
+  EXPECT_EQ(premultipliedCalls, 2);
+  int differing = 0;
+  int worst = 0;
+  for (size_t i = 0; i < straight.size(); ++i) {
+    const int difference = std::abs(straight[i] - blended[i]);
+    worst = std::max(worst, difference);
+    differing += difference > 2;
+  }
+  EXPECT_LT(differing, static_cast<int>(straight.size()) / 1000) << "worst " << worst;
+  EXPECT_GT(std::ranges::count_if(std::span(straight).first(straight.size() / 2), [](Uint8 v) { return v > 200; }), 0);
 }
 
 }  // namespace

@@ -20,6 +20,12 @@ constexpr size_t kBatchesLookedBack = 32;
 // How long a frame may spend readying the pictures under a cover.
 constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
 
+// Blending premultiplied colour, the destination keeps what the source's opacity leaves of it; a source of no opacity
+// adds its colour.
+const SDL_BlendMode kPremultiplied =
+    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+
 float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255)); }
@@ -101,6 +107,11 @@ float Coverage(std::span<const SDL_Vertex> triangles) {
 
 }  // namespace
 
+Batcher::Batcher(SDL_Renderer* renderer, bool premultiplyWherePossible)
+    : renderer_(renderer),
+      premultiplied_(premultiplyWherePossible && SDL_SetRenderDrawBlendMode(renderer, kPremultiplied) == 0),
+      textures_(renderer, premultiplied_) {}
+
 // Everything is decoded and packed before the first call, because changing a texture stalls what is already queued.
 DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   toOutput_ = toOutput;
@@ -164,15 +175,18 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
   const Rect visible = bounds.Intersection(quad.clip);
   if (visible.Empty()) return;
 
-  const SDL_Color color{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)};
+  SDL_Color color{Byte(quad.color.r), Byte(quad.color.g), Byte(quad.color.b), Byte(quad.color.a)};
   // Blending an opaque picture changes nothing but its cost, which only counts for a large one; a small one is
   // blended all the same, so that it stays in the batch of the pictures around it.
   const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255 &&
                      Area(visible) >= Area({{}, Env().screen}) * kLeastUnblendedShare;
   if (quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) batchesUsed_ = 0;
-  const SDL_BlendMode blend = solid                      ? SDL_BLENDMODE_NONE
-                              : quad.blend == Blend::Add ? SDL_BLENDMODE_ADD
-                                                         : SDL_BLENDMODE_BLEND;
+  SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : quad.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (premultiplied_ && !solid) {
+    blend = kPremultiplied;
+    color = {Byte(quad.color.r * quad.color.a), Byte(quad.color.g * quad.color.a), Byte(quad.color.b * quad.color.a),
+             quad.blend == Blend::Add ? Uint8{0} : color.a};
+  }
   std::vector<SDL_Vertex>& vertices = BatchFor(region.texture, blend, visible).vertices;
 
   float uncovered = 0;

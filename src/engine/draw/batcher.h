@@ -1,6 +1,8 @@
 // Draws a frame's quads with as few calls as their textures allow. Clipping and masking cut the geometry itself, so
 // they never break a batch, and a quad joins an earlier batch of its texture when nothing drawn in between overlaps
-// it: the frame looks the same, and a map point's picture and its number no longer take two calls each.
+// it: the frame looks the same, and a map point's picture and its number no longer take two calls each. Where the
+// renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
+// the layers of an effect share their batches.
 #pragma once
 
 #include <SDL.h>
@@ -14,7 +16,8 @@ namespace qm {
 
 class Batcher {
  public:
-  explicit Batcher(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer) {}
+  // Without premultiplying, each kind of blending has a mode of its own.
+  explicit Batcher(SDL_Renderer* renderer, bool premultiplyWherePossible = true);
 
   // toOutput maps the logical screen to the renderer's pixels.
   DrawStats Draw(const DrawList& list, const Affine& toOutput);
@@ -40,6 +43,7 @@ class Batcher {
             const Rect& clip, SDL_Color color);
 
   SDL_Renderer* renderer_;
+  bool premultiplied_;
   TextureStore textures_;
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next

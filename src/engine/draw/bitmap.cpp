@@ -69,6 +69,15 @@ void Bitmap::Bleed() {
   }
 }
 
+void Bitmap::Premultiply() {
+  for (Pixel& pixel : pixels) {
+    const auto scaled = [alpha = pixel.a](std::uint8_t channel) {
+      return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+    };
+    if (pixel.a != 255) pixel = {scaled(pixel.b), scaled(pixel.g), scaled(pixel.r), pixel.a};
+  }
+}
+
 Bitmap Bitmap::Padded() const {
   Bitmap padded(width + 2, height + 2);
   for (int y = 0; y < padded.height; ++y) {

@@ -40,6 +40,9 @@ struct Bitmap {
 
   // Gives clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
   void Bleed();
+  // Scales each pixel's colour by its opacity, as premultiplied blending expects; clear pixels turn black, and
+  // filtering draws no fringe with them either.
+  void Premultiply();
   // With its edge pixels repeated once all round, so that filtering takes nothing from its neighbours in an atlas.
   Bitmap Padded() const;
 

@@ -31,7 +31,7 @@ void Upload(SDL_Texture* texture, int x, int y, const Bitmap& bitmap, int firstR
 }  // namespace
 
 // Mostly on a decoding thread: it touches nothing but the file and its own pixels.
-TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::string& path) {
+TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::string& path, bool premultiplied) {
   Decoded decoded{Bitmap::Load(file)};
   Bitmap& bitmap = decoded.bitmap;
   if (bitmap.pixels.empty()) {
@@ -40,11 +40,17 @@ TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::s
   }
   decoded.opaque = bitmap.Opaque();
   decoded.ink = decoded.opaque ? Painter::kWhole : bitmap.InkBounds();
-  if (!decoded.opaque) bitmap.Bleed();
+  if (decoded.opaque) return decoded;
+  if (premultiplied) {
+    bitmap.Premultiply();
+  } else {
+    bitmap.Bleed();
+  }
   return decoded;
 }
 
-TextureStore::TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {
+TextureStore::TextureStore(SDL_Renderer* renderer, bool premultiplied)
+    : renderer_(renderer), premultiplied_(premultiplied) {
   IMG_Init(IMG_INIT_PNG);
   for (unsigned i = 0; i < std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostDecoders); ++i) {
     decoders_.emplace_back([this] { Decoding(); });
@@ -84,7 +90,9 @@ void TextureStore::Decoding() {
 void TextureStore::Prefetch(Sprite sprite) {
   const int id = sprite->id;
   if (pictures_.contains(id) || decoding_.contains(id) || uploading_.contains(id)) return;
-  std::packaged_task<Decoded()> job([file = sprite->file, path = sprite->path] { return Decode(file, path); });
+  std::packaged_task<Decoded()> job([file = sprite->file, path = sprite->path, premultiplied = premultiplied_] {
+    return Decode(file, path, premultiplied);
+  });
   decoding_.emplace(id, job.get_future());
   {
     const std::scoped_lock lock(jobsLock_);
@@ -175,7 +183,8 @@ const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {
   const int outline = std::min<int>(glyph.outline, glyph.size) * size / std::max<int>(glyph.size, 1);
   const auto [entry, isNew] = glyphs_.try_emplace(std::uint64_t{glyph.code} << 32 | size << 16 | outline);
   if (!isNew) return entry->second;
-  const Font::Shape shape = Font::Rasterise(glyph.code, size, static_cast<float>(outline));
+  Font::Shape shape = Font::Rasterise(glyph.code, size, static_cast<float>(outline));
+  if (premultiplied_) shape.bitmap.Premultiply();
   if (!shape.bitmap.pixels.empty()) entry->second = Pack(shape.bitmap);
   entry->second.box = shape.box;
   return entry->second;

@@ -34,7 +34,8 @@ class TextureStore {
     bool opaque = false;
   };
 
-  explicit TextureStore(SDL_Renderer* renderer);
+  // Premultiplied, the pictures and glyphs keep colours scaled by their opacity.
+  TextureStore(SDL_Renderer* renderer, bool premultiplied);
   TextureStore(const TextureStore&) = delete;
   TextureStore& operator=(const TextureStore&) = delete;
   ~TextureStore();
@@ -78,7 +79,7 @@ class TextureStore {
     int rowsDone = 0;
   };
 
-  static Decoded Decode(const std::string& file, const std::string& path);
+  static Decoded Decode(const std::string& file, const std::string& path, bool premultiplied);
   void Decoding();
   // Without a deadline, waits for whatever is left. False while something is.
   bool Step(int id, std::optional<std::chrono::steady_clock::time_point> until);
@@ -87,6 +88,7 @@ class TextureStore {
   Shelf& ShelfFor(int width, int height);
 
   SDL_Renderer* renderer_;
+  bool premultiplied_;
   std::unordered_map<int, Region> pictures_;  // by id
   std::unordered_map<int, std::future<Decoded>> decoding_;
   std::unordered_map<int, Uploading> uploading_;
