@@ -68,7 +68,7 @@ TEST_F(UiTest, NestedViewsShareDragsGlideAndSpringBack) {
   EXPECT_NEAR(pager->HorizontalPosition(), 1, 0.01f);
 }
 
-TEST_F(UiTest, ChineseBreaksAnywhereButBeforePunctuationAndWordsStayWhole) {
+TEST_F(UiTest, ChineseBreaksAnywhereButBeforePunctuationAndWordsStayWholeAndNoParagraphEndsOnALoneCharacter) {
   const auto lineStarts = [](std::string_view text) {
     std::u32string starts;
     for (const auto& character :
@@ -77,8 +77,12 @@ TEST_F(UiTest, ChineseBreaksAnywhereButBeforePunctuationAndWordsStayWhole) {
     }
     return starts;
   };
-  EXPECT_EQ(lineStarts("一二三四五"), U"一五");
+  EXPECT_EQ(lineStarts("一二三四五六七"), U"一五");
+  EXPECT_EQ(lineStarts("一二三四五"), U"一四");
+  EXPECT_EQ(lineStarts("一二三四五。"), U"一四");
+  EXPECT_EQ(lineStarts("一二三四五六七八九。"), U"一五八");
   EXPECT_EQ(lineStarts("一二三四，五"), U"一四");
+  EXPECT_EQ(lineStarts("一二三，四五"), U"一三");
   EXPECT_EQ(lineStarts("一二<color=#FF0000>三</color>四\n五"), U"一五");
   EXPECT_EQ(lineStarts("we sail home"), U"wh");
   EXPECT_EQ(lineStarts("\xff\xe4"), U"\uFFFD");

@@ -73,6 +73,33 @@ struct Line {
   float width = 0;  // font sizes
 };
 
+float Width(const std::vector<Character>& characters, size_t begin, size_t end) {
+  float width = 0;
+  for (size_t i = begin; i < end; ++i) width += Font::Advance(characters[i].code);
+  return width;
+}
+
+// A paragraph that would end on a line of a character or two, such as one character and its full stop, takes one more
+// from the line before, where that fits.
+void AvoidLoneEnds(const std::vector<Character>& characters, float limit, std::vector<Line>& lines) {
+  constexpr size_t kLoneEnd = 2;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    Line& before = lines[k - 1];
+    Line& last = lines[k];
+    const bool wrapped = before.end == last.begin;
+    const bool endsParagraph = k + 1 == lines.size() || lines[k + 1].begin != last.end;
+    if (!wrapped || !endsParagraph || last.end - last.begin > kLoneEnd) continue;
+    for (size_t at = before.end - 1; at > before.begin; --at) {
+      if (!MayBreakBetween(characters[at - 1].code, characters[at].code)) continue;
+      if (const float width = Width(characters, at, last.end); width <= limit) {
+        before = {before.begin, at, Width(characters, before.begin, at)};
+        last = {at, last.end, width};
+      }
+      break;
+    }
+  }
+}
+
 // limit is in font sizes; zero is none.
 std::vector<Line> BreakLines(const std::vector<Character>& characters, float limit) {
   std::vector<Line> lines;
@@ -95,6 +122,7 @@ std::vector<Line> BreakLines(const std::vector<Character>& characters, float lim
     line = {line.begin, i + 1, line.width + advance};
   }
   lines.push_back(line);
+  if (limit > 0) AvoidLoneEnds(characters, limit, lines);
   return lines;
 }
 
