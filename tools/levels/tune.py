@@ -29,7 +29,6 @@ SKILLED_HANDICAP = 5
 LOWEST_WINS = 20  # percent
 PROBE_RUNS = 5  # enough to tell that a level is far off
 MOST_TAKES = 12
-MOVE_BONUS = 3120
 
 
 @dataclass
@@ -57,10 +56,12 @@ class Bot:
             raise RuntimeError(f"the bot did not finish level {name}")
         return played
 
-    def measure(self, level, tuning, first, count):
+    def measure(self, level, tuning, first, count, until_goal=True):
+        """Runs up to the goal with moves to spare, or to the end, bonus sweep and all, with the level's own moves."""
+        moves, options = (AMPLE_MOVES, ["--until-goal"]) if until_goal else (tuning.moves, [])
         with tempfile.TemporaryDirectory() as folder:
-            write_files(Path(folder), level_files(level, replace(tuning, moves=AMPLE_MOVES)))
-            runs = self.play(tuning.name, TUNING_SEED + first, count, "--until-goal", "--resources", folder)
+            write_files(Path(folder), level_files(level, replace(tuning, moves=moves)))
+            runs = self.play(tuning.name, TUNING_SEED + first, count, *options, "--resources", folder)
         if any(run.result == "error" for run in runs):
             raise RuntimeError(f"the game failed in level {tuning.name}")
         return runs
@@ -78,29 +79,19 @@ def moves_for(runs, aim):
     return int(lower + (upper - lower) * (rank % 1))
 
 
-def sweep_points(moves_left):
-    """The bonus for the moves left, and what their specials clear, as fitted to 200 wins: at most the whole board."""
-    return moves_left * MOVE_BONUS + min(2400 + 750 * moves_left, 11000)
+def star_scores(played, runs, moves):
+    """One star for any likely win, two for the better two thirds, three for the best third.
 
-
-def star_scores(runs, moves):
-    """One star for any likely win, two for the better two thirds, three for the best third."""
-    scores = sorted(run.score + sweep_points(moves - run.moves) for run in runs if run.wins_within(moves))
+    played are whole games with the level's moves, whose scores count the bonus sweep as it falls on that board; runs
+    are those that measured the moves."""
+    scores = sorted(run.score for run in played if run.result == "won")
+    if not scores:
+        raise RuntimeError("no game with the level's own moves was won")
     # The lowest score is that of a win with the last move, played as poorly as the poorest run.
     one = min(scores[0], moves * min(run.score // run.moves for run in runs)) * 8 // 1000
     two = max(one + 1, scores[len(scores) // 3] // 100 - 1)
     three = max(two + 1, (scores[len(scores) * 2 // 3] + scores[(len(scores) * 2 - 1) // 3]) // 200)
     return {"star1": one * 100, "star2": two * 100, "star3": three * 100}
-
-
-def settled(tuning, level, runs):
-    moves = min(max(moves_for(runs, curve.aim(tuning.name)), FEWEST_MOVES), MOST_MOVES)
-    while win_percent(runs, moves) < LOWEST_WINS:
-        moves += 1
-        if moves > MOST_MOVES:
-            raise RuntimeError(f"level {tuning.name} is too hard")
-    return replace(tuning, moves=moves, wins=round(win_percent(runs, moves)), runs=len(runs), digest=level.digest(),
-                   **star_scores(runs, moves))
 
 
 class Tuner:
@@ -122,11 +113,21 @@ class Tuner:
     def tune(self, tuning):
         if self.catalogue.is_drawn(tuning.name):
             level = self.catalogue.build(tuning)
-            return settled(tuning, level, self.bot.measure(level, tuning, 0, self.run_count(tuning.name)))
+            return self.settled(tuning, level, self.bot.measure(level, tuning, 0, self.run_count(tuning.name)))
         for take in range(tuning.take, tuning.take + MOST_TAKES):
             if tuned := self.press(replace(tuning, take=take)):
                 return tuned
         raise RuntimeError(f"no layout of level {tuning.name} can be tuned")
+
+    def settled(self, tuning, level, runs):
+        moves = min(max(moves_for(runs, curve.aim(tuning.name)), FEWEST_MOVES), MOST_MOVES)
+        while win_percent(runs, moves) < LOWEST_WINS:
+            moves += 1
+            if moves > MOST_MOVES:
+                raise RuntimeError(f"level {tuning.name} is too hard")
+        tuned = replace(tuning, moves=moves, wins=round(win_percent(runs, moves)), runs=len(runs), digest=level.digest())
+        played = self.bot.measure(level, tuned, 0, len(runs), until_goal=False)
+        return replace(tuned, **star_scores(played, runs, moves))
 
     def press(self, tuning):
         """Seeks the pressure at which the level needs a comfortable number of moves. None if there is none."""
@@ -142,7 +143,7 @@ class Tuner:
             moves = moves_for(runs, aim)
             if len(runs) > PROBE_RUNS and COMFORTABLE_MOVES.start <= moves <= MOST_MOVES:
                 if win_percent(runs, moves - SKILLED_HANDICAP) > 0:
-                    return settled(tuning, level, runs)
+                    return self.settled(tuning, level, runs)
             if moves < COMFORTABLE_MOVES.stop:
                 lowest = tuning.pressure + 1
                 wanted = lowest + (moves < FEWEST_MOVES)
