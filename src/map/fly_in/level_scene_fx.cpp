@@ -106,9 +106,13 @@ Routine LevelSceneFX::CloseMaskWindow(bool openRateUs) {
 }
 
 void LevelSceneFX::AddGold(int gold, bool openRateUs) {
+  RewardLedger::Owe(Owed::Gold, gold);
+  FlyOwedGold(gold, openRateUs);
+}
+
+void LevelSceneFX::FlyOwedGold(int gold, bool openRateUs) {
   const CoinSplit split(gold);
   Debug::Log("addNum == {}     endNum == {}  gold == {}", split.addNum, split.endNum, gold);
-  RewardLedger::Owe(Owed::Gold, gold);
   for (int index = 0; index < split.count; ++index) {
     StartRoutine(CreateGold({Scatter(kCoinColumns, 5), Scatter(kCoinRows, 2)}, index, split));
   }

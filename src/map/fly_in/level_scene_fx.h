@@ -28,6 +28,8 @@ class LevelSceneFX : public Component, public Published<LevelSceneFX> {
 
   // These two keep touches off the screen for a moment. openRateUs asks for a rating after that.
   void AddGold(int gold, bool openRateUs);
+  // The same for gold that already stands in the RewardLedger.
+  void FlyOwedGold(int gold, bool openRateUs);
   // Only shows the first four rewards; the caller has granted them. Without endObj they fly to the Play button. Icons
   // of any type but kToPlayButton are made under parent.
   void GiveProps(const std::vector<RewardObj>& reward, int type, const Ref<SceneObject>& endObj = {},

@@ -37,14 +37,17 @@ struct Holdings {
 
   static Holdings Now() {
     const UserData& user = *UserData::Instance();
-    const auto owed = [](const char* key) { return RecordManager::GetIntRecord("Owed", key, 0); };
+    const auto owed = [](const std::string& key) { return RecordManager::GetIntRecord("Owed", key, 0); };
+    const int owedLives = owed("Lives") + owed("StarChestLives") + owed("LevelChestLives") + owed("TimedChestLives");
     Holdings now{user.GetUserLevel(),
                  user.GetUserStageLevel(),
                  user.GetUserGold() + owed("Gold"),
-                 user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owed("Lives"),
+                 user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owedLives,
                  user.GetUserStarBox() + owed("Stars"),
                  user.GetXianshibaoxiangYaoshiNum() + owed("Keys")};
-    for (int id = 1; id <= UserData::kBoosterCount; ++id) now.boosters[id - 1] = user.GetUserPropByID(id);
+    for (int id = 1; id <= UserData::kBoosterCount; ++id) {
+      now.boosters[id - 1] = user.GetUserPropByID(id) + owed(fmt::format("Booster{}", id));
+    }
     return now;
   }
 
