@@ -131,6 +131,19 @@ TEST(Programs, PutTheWholeWindowInsideTheScreenAndKeepItsShape) {
   }
 }
 
+TEST(Programs, StartQuietlyWithoutASoundCardAndStillFindOneWhereThereIsOne) {
+  const VirtualScreen screen;
+  unsetenv("SDL_AUDIODRIVER");
+  const Shown quiet = StartUntilTheWindowShows("");
+  EXPECT_LE(std::ranges::count(quiet.errors, '\n'), 1) << quiet.errors;
+  EXPECT_THAT(quiet.errors, testing::AnyOf(testing::IsEmpty(), HasSubstr("plays without sound")));
+
+  // A device that plays into nothing, named where ALSA looks for the user's own: the game opens it and says nothing.
+  const TemporaryFolder withDevice;
+  ReplaceFile(withDevice.Path() + "/.asoundrc", "pcm.!default { type null }\n");
+  EXPECT_EQ(StartUntilTheWindowShows("", withDevice.Path()).errors, "");
+}
+
 struct Seen {
   int movesSpent = 0;
   double longestGap = 0;  // seconds between frames, while the window was hidden for one
