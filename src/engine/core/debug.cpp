@@ -57,9 +57,11 @@ void Write(LogType type, std::string_view message) {
   for (const Receiver& receiver : receivers) receiver(message, trace, type);
 }
 
-void Report(std::string_view message) {
+void Report(std::string_view message) { Tell(message, LogType::Error); }
+
+void Tell(std::string_view message, LogType type) {
   std::fputs(fmt::format("quillmere: {}\n", message).c_str(), stderr);
-  Write(LogType::Error, message);
+  Write(type, message);
 }
 
 int ErrorCount() { return Static<Logger>().errorCount; }

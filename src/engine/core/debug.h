@@ -41,6 +41,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 // Tells whoever started the game, on standard error and whether or not the logger is on: a failed save, a bad file.
 // It is logged as an error too.
 void Report(std::string_view message);
+// The same for what is no fault of the game's, such as playing without sound: a warning counts as no error.
+void Tell(std::string_view message, LogType type = LogType::Warning);
 
 int ErrorCount();
 std::string FirstError();
