@@ -16,9 +16,12 @@ namespace Debug {
 
 using Receiver = std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
 
-// Off at first. While it is on, every message goes to the receivers, on the thread that logs it.
+// Until the game switches it on or off, what is logged is held, so that a log whose file opens late still begins at the
+// start of the run: switching it on hands the held messages to the receivers first, and off drops them. While it is on,
+// every message goes to the receivers, on the thread that logs it.
+void Hold();  // for a new game
 void SetEnabled(bool enabled);
-bool Enabled();
+bool Enabled();  // on, or holding
 void AddReceiver(Receiver receiver);
 
 void Write(LogType type, std::string_view message);
