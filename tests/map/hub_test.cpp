@@ -78,6 +78,19 @@ TEST(MapLives, CountDownComeBackAndStandStillWhileEndless) {
   EXPECT_EQ(game.Says("LifeCounter/Count"), "5");
 }
 
+TEST(MapLives, ComeBackWithinTenMinutesOfAClockSetBackADay) {
+  constexpr int kDay = 24 * 3600;
+  MapGame game(3);
+  game.MoveClock(kDay);
+  game.User().DelUserLife(2);
+  game.MoveClock(-kDay);
+  game.Restart();
+  game.WaitUntilReady();
+  EXPECT_LE(game.Says("LifeCounter/Label"), "05:00");
+  game.WaitUntil(
+      "both lives are back", [&] { return game.Says("LifeCounter/Count") == "5"; }, 10 * 60);
+}
+
 TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) {
   MapGame game(3);
   game.User().AddUserLife(2, "签到获得");
