@@ -30,7 +30,7 @@ struct Holdings {
   int completed = 0;
   int stage = 0;
   int gold = 0;
-  int lives = 0;  // and those in the inbox
+  int lives = 0;  // and those in the inbox or claimed from it
   int stars = 0;  // in the star chest
   int keys = 0;
   std::array<int, UserData::kBoosterCount> boosters{};
@@ -41,7 +41,7 @@ struct Holdings {
     Holdings now{user.GetUserLevel(),
                  user.GetUserStageLevel(),
                  user.GetUserGold() + owed("Gold"),
-                 user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owed("Lives"),
+                 user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + user.GetClaimedBoxLife(),
                  user.GetUserStarBox() + owed("Stars"),
                  user.GetXianshibaoxiangYaoshiNum() + owed("Keys")};
     for (int id = 1; id <= UserData::kBoosterCount; ++id) now.boosters[id - 1] = user.GetUserPropByID(id);
