@@ -141,7 +141,6 @@ Routine LevelSceneFX::PlayXianshibaoxiangboomlizi() {
 }
 
 void LevelSceneFX::GetLife(const LifeBoxItem& boxItem) {
-  RewardLedger::Owe(Owed::Lives, 1);
   LevelSceneLiveBox::Instance()->AddFlyLife();
   const Vec2 start = boxItem.IconPosition();
   const Vec2 end = lifeTrs_->WorldPosition();
@@ -153,7 +152,7 @@ void LevelSceneFX::GetLife(const LifeBoxItem& boxItem) {
 
   const Ref<SceneObject> heart = Launch("FXPre/UI/fx_ui_tili/fx_ui_tili", start, 1);
   MoveAlong(heart, path, length / kLifeSpeed, PathType::CatmullRom).SetEase(Ease::InCubic).OnComplete([this, heart] {
-    RewardLedger::Pay(Owed::Lives, 1);
+    UserData::Instance()->ReceiveClaimedBoxLife(1);
     Burst("FXPre/UI/fx_ui_tili_boomlizi/fx_ui_tili_boomlizi", lifeTrs_);
     heart->Destroy();
     LevelSceneLiveBox::Instance()->DelFlyLife();
