@@ -1,3 +1,4 @@
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -113,6 +114,30 @@ TEST(TreasureChestWindow, QuittingTheGameKeepsEitherTheChestOrEveryCardDealt) {
     EXPECT_EQ(game.SavedGains(), Draws(deals));
     EXPECT_EQ(User().GetUserStarBox(), deals > 0 ? 27 : 47);
   }
+}
+
+// Each save replaces one file, so a deal owed in one save is owed whole or not at all, whenever a kill comes.
+TEST(TreasureChestWindow, OwesTheCardsOfADealInOneSave) {
+  WindowGame game;
+  OpenChest(game, ChestType::Star);
+  game.WaitUntil("the open button", [&] { return game.CanTap("clickBtn"); });
+  // A save moves its written file into place. The moves from are watched too, since inotify merges an event into an
+  // unread one just like it.
+  const int saves = inotify_init1(IN_NONBLOCK);
+  inotify_add_watch(saves, (game.DataFolder() + "/Record").c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+  game.Tap("clickBtn");
+  int ledgerSaves = 0;
+  alignas(inotify_event) std::array<char, 4096> events;
+  for (ssize_t size = 0; (size = read(saves, events.data(), events.size())) > 0;) {
+    for (ssize_t at = 0; at < size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+      ledgerSaves += (event->mask & IN_MOVED_TO) && std::string_view(event->name) == "Owed.json";
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  close(saves);
+  EXPECT_EQ(ledgerSaves, 1);
+  EXPECT_EQ(game.SavedGains(), Draws(1));
 }
 
 // Where in the window the game is killed.

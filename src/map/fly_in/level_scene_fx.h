@@ -35,7 +35,7 @@ class LevelSceneFX : public Component, public Published<LevelSceneFX> {
   void GiveProps(const std::vector<RewardObj>& reward, int type, const Ref<SceneObject>& endObj = {},
                  const Ref<SceneObject>& parent = {});
 
-  // One or two stars, or else three.
+  // One or two stars, or else three; and a key. Both stand in the RewardLedger already, and are paid as they arrive.
   void ShowStar(Ref<SceneObject> btn, Ref<SceneObject> end, int starNum);
   static float GetStarTime(int starNum);
   void ShowKeyAnim(Ref<SceneObject> btn, Ref<SceneObject> end) { StartRoutine(ShowKeyAnim1(btn, end)); }

@@ -74,7 +74,6 @@ void PopStar(const Ref<SceneObject>& object, Vec2 from, const Star& star, bool s
 float LevelSceneFX::GetStarTime(int starNum) { return ShowOf(starNum).seconds; }
 
 void LevelSceneFX::ShowStar(Ref<SceneObject> btn, Ref<SceneObject> end, int starNum) {
-  RewardLedger::Owe(Owed::Stars, static_cast<int>(ShowOf(starNum).stars.size()));
   StartRoutine(ShowStars(btn->WorldPosition(), end, starNum));
 }
 
@@ -101,7 +100,7 @@ Routine LevelSceneFX::ShowStars(Vec2 from, Ref<SceneObject> end, int starNum) {
     Dive(object, end->WorldPosition(), flightTime, star.endScale, star.endRotation, firstFlightTime)
         .OnComplete([object, i] {
           AudioPlayManager::PlaySFX2D(kArrivalSounds[i]);
-          if (RewardLedger::Withdraw(Owed::Stars, 1) > 0) LevelSceneEvent::Instance()->StarChestAdd();
+          if (RewardLedger::Pay(Owed::Stars, 1) > 0) LevelSceneEvent::Instance()->StarChestAdd();
           object->Destroy();
         });
     co_await Seconds(flightTime / 4);
@@ -109,7 +108,6 @@ Routine LevelSceneFX::ShowStars(Vec2 from, Ref<SceneObject> end, int starNum) {
 }
 
 Routine LevelSceneFX::ShowKeyAnim1(Ref<SceneObject> btn, Ref<SceneObject> end) {
-  RewardLedger::Owe(Owed::Keys, 1);
   AudioPlayManager::PlaySFX2D(AudioKey::ui_key_out);
   const Vec2 from = btn->WorldPosition();
   const Ref<SceneObject> key = Launch("FXPre/UI/fx_ui_yaoshi/fx_ui_yaoshi", from + Vec2(0, 0.6f), 0.3f);

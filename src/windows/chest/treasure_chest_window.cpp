@@ -163,15 +163,17 @@ void TreasureChestWindow::ClickWindow() {
 }
 
 // A card that has been shown is the player's, even if the game is killed before it is claimed: the chest is spent and
-// its cards are owed before the first of them shows. In that order, since a kill between the two may lose cards that
-// nobody has seen, but never leaves a chest to be opened again after its cards were owed.
+// its cards are owed, all in one save, before the first of them shows. In that order, since a kill between the two may
+// lose cards that nobody has seen, but never leaves a chest to be opened again after its cards were owed.
 void TreasureChestWindow::Deal() {
   drawn_ = DrawChestCards(type_);
   if (!spent_) AddChestNum();
+  std::vector<Debt> debts;
   for (const ChestCard& card : drawn_) {
     if (const std::optional<Owed> account = AccountOf(card.reward, type_))
-      RewardLedger::Owe(*account, card.reward.rewardNum);
+      debts.push_back({*account, card.reward.rewardNum});
   }
+  RewardLedger::Owe(debts);
   Enter(Phase::Dealing);
   chest_->Play(kThrows[0].animation);
 }
@@ -273,7 +275,8 @@ void TreasureChestWindow::ShowChestSpent() {
     case ChestType::Level:
       return LevelSceneEvent::Instance()->InitMagicBox();
     case ChestType::Timed:
-      return RewardLedger::Pay(Owed::TimedChestEnds, 1);
+      RewardLedger::Pay(Owed::TimedChestEnds, 1);
+      return;
   }
 }
 
@@ -292,7 +295,10 @@ void TreasureChestWindow::AddReward(bool isShowAddGold) {
       GrantReward(reward, "");
     }
   }
-  if (!isShowAddGold) return RewardLedger::Pay(Owed::Gold, gold);
+  if (!isShowAddGold) {
+    RewardLedger::Pay(Owed::Gold, gold);
+    return;
+  }
   // Even without gold, since the request for a rating follows the fly-in.
   LevelSceneFX::Instance()->FlyOwedGold(gold,
                                         /*openRateUs=*/type_ == ChestType::Timed && !UserData::Instance()->GetRateUs());
