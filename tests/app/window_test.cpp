@@ -58,14 +58,14 @@ TEST(Programs, SayInOneLineWhatIsWrong) {
   }
 }
 
-// An X server of the test's own, exactly as large as the window.
+// An X server of the test's own, as large as the window unless told otherwise.
 class VirtualScreen {
  public:
   static constexpr Vec2 kSize{360, 640};
 
-  VirtualScreen() {
+  explicit VirtualScreen(Vec2 size = kSize) {
     const std::string command =
-        fmt::format("echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 2>/dev/null", kSize.x, kSize.y);
+        fmt::format("echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 2>/dev/null", size.x, size.y);
     server_ = popen(command.c_str(), "r");
     int display = 0;
     if (std::fscanf(server_, "%d %d", &process_, &display) != 2) throw std::runtime_error("Xvfb did not start");
@@ -82,6 +82,67 @@ class VirtualScreen {
   std::FILE* server_ = nullptr;
   int process_ = 0;
 };
+
+struct Shown {
+  glm::ivec2 corner{-1};
+  glm::ivec2 size{};
+  std::string errors;  // what the game wrote on standard error
+};
+
+// Starts the program on the current X server, waits for its window, and stops it as a desktop that logs out would.
+Shown StartUntilTheWindowShows(const std::string& options, const std::string& home = "") {
+  const TemporaryFolder data;
+  const std::string errors = data.Path() + "/errors";
+  const Finished run = RunShell(fmt::format(
+      "env HOME='{}' {} --data-dir '{}' {} 2>'{}' & game=$!; timeout 60 xdotool search --sync --name Quillmere "
+      "getwindowgeometry --shell; kill -TERM $game; wait $game",
+      home.empty() ? data.Path() : home, Program("quillmere"), data.Path(), options, errors));
+  Shown shown;
+  const auto value = [&](std::string_view name) {
+    const size_t at = run.output.find(fmt::format("\n{}=", name));
+    return at == std::string::npos ? -1 : std::atoi(run.output.c_str() + at + name.size() + 2);
+  };
+  shown.corner = {value("X"), value("Y")};
+  shown.size = {value("WIDTH"), value("HEIGHT")};
+  shown.errors = ReadFile(errors).value_or("");
+  return shown;
+}
+
+TEST(Programs, PutTheWholeWindowInsideTheScreenAndKeepItsShape) {
+  struct Case {
+    Vec2 screen;
+    std::string asked;
+    glm::ivec2 size;
+  };
+  const Case cases[] = {
+      {{800, 1400}, "1080x1920", {787, 1400}},  // too tall: held to the screen's height
+      {{1400, 800}, "1536x2048", {600, 800}},
+      {{1000, 700}, "1080x2400", {315, 700}},
+      {{800, 1400}, "720x1280", {720, 1280}},  // fits: as asked
+  };
+  const auto where = [](glm::ivec2 size, glm::ivec2 corner) {
+    return fmt::format("{}x{} at ({}, {})", size.x, size.y, corner.x, corner.y);
+  };
+  for (const auto& [screenSize, asked, size] : cases) {
+    const VirtualScreen screen(screenSize);
+    const Shown shown = StartUntilTheWindowShows("--size " + asked);
+    EXPECT_EQ(where(shown.size, shown.corner), where(size, (glm::ivec2(screenSize) - size) / 2))
+        << asked << " on a screen of " << screenSize.x << "x" << screenSize.y;
+  }
+}
+
+TEST(Programs, StartQuietlyWithoutASoundCardAndStillFindOneWhereThereIsOne) {
+  const VirtualScreen screen;
+  unsetenv("SDL_AUDIODRIVER");
+  const Shown quiet = StartUntilTheWindowShows("");
+  EXPECT_LE(std::ranges::count(quiet.errors, '\n'), 1) << quiet.errors;
+  EXPECT_THAT(quiet.errors, testing::AnyOf(testing::IsEmpty(), HasSubstr("plays without sound")));
+
+  // A device that plays into nothing, named where ALSA looks for the user's own: the game opens it and says nothing.
+  const TemporaryFolder withDevice;
+  ReplaceFile(withDevice.Path() + "/.asoundrc", "pcm.!default { type null }\n");
+  EXPECT_EQ(StartUntilTheWindowShows("", withDevice.Path()).errors, "");
+}
 
 struct Seen {
   int movesSpent = 0;

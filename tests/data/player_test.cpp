@@ -69,14 +69,58 @@ TEST_F(PlayerTest, LivesReturnAcrossARestartInAnyCentury) {
     EXPECT_EQ(User().GetUserLife(), 3);
     EXPECT_EQ(User().GetLifeCountDown()->GetCurrentTime(), 300);
 
-    ComeBackAfter(-kHour);
+    ComeBackAfter(-kHour);  // the clock set back: the wait starts again, and is no longer than a life's
     User().UpdataUserLife();
     EXPECT_EQ(User().GetUserLife(), 3);
+    EXPECT_EQ(User().GetLifeCountDown()->GetCurrentTime(), 300);
+    ComeBackAfter(5 * kMinute);
+    User().UpdataUserLife();
+    EXPECT_EQ(User().GetUserLife(), 4);
 
     ComeBackAfter(kDay);
     User().UpdataUserLife();
     EXPECT_EQ(User().GetUserLife(), 5);
     EXPECT_THAT(User().GetUserBoxLife(), testing::IsEmpty());
+  }
+}
+
+// A clock set back a day, while the game runs or while it is closed, leaves each countdown its length and no more.
+TEST_F(PlayerTest, EveryCountDownRunsItsLengthFromAClockSetBack) {
+  const struct {
+    const char* name;
+    int length;
+    void (*start)();
+    bool (*running)();
+  } countDowns[] = {
+      {"lives", 5 * kMinute, [] { User().DelUserLife(1); },
+       [] {
+         User().UpdataUserLife();
+         return User().GetUserLife() < UserData::kMaxLives;
+       }},
+      {"infinite lives", 30 * kMinute, [] { User().AddInfiniteLifeTime(30); }, [] { return User().GetInfiniteLife(); }},
+      {"piggy bank's lock", 2 * kDay, [] { User().SetJinzhuLock(); }, [] { return User().GetJinzhuLock(); }},
+      {"timed chest", 3 * kDay,
+       [] {
+         User().SetUserLevel(User().GetNextXinshibaoxiang() - 1);
+         User().UpXianshibaoxiang();
+       },
+       [] {
+         User().UpXianshibaoxiang();
+         return User().GetXianshibaoxiangOpen();
+       }},
+  };
+  for (const bool closed : {false, true}) {
+    for (const auto& countDown : countDowns) {
+      SCOPED_TRACE(testing::Message() << countDown.name << (closed ? ", closed" : ", running"));
+      const auto wait = [&](int seconds) { closed ? ComeBackAfter(seconds) : game.MoveClock(seconds); };
+      countDown.start();
+      wait(-kDay);
+      EXPECT_TRUE(countDown.running());
+      wait(countDown.length - 1);
+      EXPECT_TRUE(countDown.running());
+      wait(1);
+      EXPECT_FALSE(countDown.running());
+    }
   }
 }
 

@@ -181,6 +181,7 @@ TEST_F(TutorialTest, EachBoosterIsPickedAndUsedWhereTheScriptSaysAndCostsNothing
     const int id = CurrentStep()->PropId();
     SCOPED_TRACE(id);
     EXPECT_EQ(id, static_cast<int>(type) + 1);
+    UserData::Instance()->AddUserPropByID(id, 2);  // a stock that could fall; this level gives no booster away
     const int stock = UserData::Instance()->GetUserPropByID(id);
     EXPECT_GT(GameSceneProp::Instance()->Prop(id)->Order(), Board().GuideMask->Order());
     EXPECT_EQ(Fingers(), 1);

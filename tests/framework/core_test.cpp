@@ -130,6 +130,16 @@ TEST(Log, IsWrittenOnlyWhenDeveloping) {
   EXPECT_THAT(LogOutPutThread::NameForThisRun("../a\\b"), HasSubstr("_.._a_b_"));
 }
 
+// The file can only open once the game knows its mode, after its managers are made and its first scene has started.
+TEST(Log, BeginsAtTheStartOfTheRun) {
+  FrameworkGame game({.platform = PlatformKind::WindowsEditor});
+  const std::vector<std::string> logs = LogOutPutThread::GetLogFileNameList();
+  ASSERT_EQ(logs.size(), 1u);
+  const std::string log = LogOutPutThread::LoadLogContent(logs[0]);
+  EXPECT_THAT(log, testing::StartsWith("2026/5/7 12:00:00\tCreate manager class complete.\n0.TransitionManager,\n"));
+  EXPECT_THAT(log, HasSubstr("\tMainScene::Start(): 直接跳转场景\n"));
+}
+
 TEST(MemoryManager, FreesOnceForEachCrossing) {
   FrameworkGame game;
   MemoryManager::OnCleanCaches().Connect(Journal::Noting("freed"));

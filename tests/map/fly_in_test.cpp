@@ -1,10 +1,15 @@
 // Rewards in flight: each is paid exactly once, and the input mask always goes.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <filesystem>
 
+#include "engine/core/debug.h"
+#include "engine/core/files.h"
 #include "framework/ui/ui_manager.h"
 #include "map/fly_in/level_scene_fx.h"
+#include "map/fly_in/reward_ledger.h"
+#include "playtest/trials/child_process.h"
 #include "support/map_game.h"
 #include "windows/rewards/reward_obj.h"
 
@@ -130,6 +135,81 @@ TEST(FlyIns, PayGoldAndLivesExactlyOnceWhenCutShort) {
       EXPECT_EQ(game.User().GetUserLife(), 3);
       EXPECT_THAT(game.User().GetUserBoxLife(), IsEmpty());
     });
+  }
+}
+
+// How far the save that a kill follows has got: a payment saves the ledger, then the record that it grants to.
+enum class Cut { BeforeTheGrantSaves, AfterTheGrantSaves };
+
+// Pays from the ledger in another process, which stops dead at the first save of the grant, with that save on the disk
+// or not, just as a kill there would leave it. The save is made to fail by a folder where its file is written.
+void PayUntilTheGrantSaves(const RunOptions& options, Owed kind, int amount, const std::string& grantRecord, Cut cut) {
+  namespace fs = std::filesystem;
+  const std::string file = fmt::format("{}/Record/{}.json", options.dataFolder, grantRecord);
+  ChildProcess child([&](Tally&) {
+    MapGame game(55, options);
+    RewardLedger::Owe(kind, amount);
+    fs::create_directories(file + ".tmp/in the way");
+    Debug::SetEnabled(true);
+    Debug::AddReceiver([&](std::string_view message, std::string_view, LogType) {
+      if (message.find("could not be saved") == std::string_view::npos) return;
+      if (cut == Cut::AfterTheGrantSaves) {
+        fs::remove_all(file + ".tmp");
+        ReplaceFile(file, RecordTable::Serialize(RecordManager::GetData(grantRecord)));
+      }
+      _exit(EXIT_SUCCESS);
+    });
+    RewardLedger::Pay(kind, amount);
+    throw std::runtime_error("the grant never saved");
+  });
+  ASSERT_EQ(child.Wait(), std::nullopt);
+  fs::remove_all(file + ".tmp");
+}
+
+// After a kill at either side of the grant's save, the next start holds the payment once, and so does the one after.
+TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
+  const auto lives = [] {
+    return MapGame::User().GetUserLife() + static_cast<int>(MapGame::User().GetUserBoxLife().size());
+  };
+  struct Case {
+    Owed kind;
+    int amount;
+    const char* grantRecord;
+    std::function<int()> held;
+    int gain;
+  };
+  const Case cases[] = {
+      {Owed::Gold, 250, "UserData", [] { return MapGame::User().GetUserGold(); }, 250},
+      {OwedBooster(4), 2, "UserData", [] { return MapGame::User().GetUserPropByID(4); }, 2},
+      {Owed::PiggyBankStars, 3, "Activity", [] { return MapGame::User().GetJinzhuGold(); }, 600},
+      {Owed::StreakWins, 2, "UserData", [] { return MapGame::User().GetNowWinningStreak(); }, 2},
+      // One life to hand and one to the inbox, each in a save of its own.
+      {Owed::StarChestLives, 2, "UserData", lives, 2},
+      // The chest's end saves twice, and the later cut comes between the two.
+      {Owed::TimedChestEnds, 1, "Activity", [] { return MapGame::User().GetNextXinshibaoxiang(); },
+       UserData::GetXinshibaoxiangNum()},
+  };
+  for (const Case& pay : cases) {
+    for (const Cut cut : {Cut::BeforeTheGrantSaves, Cut::AfterTheGrantSaves}) {
+      SCOPED_TRACE(testing::Message() << "account " << static_cast<int>(pay.kind) << ", cut " << static_cast<int>(cut));
+      const TemporaryFolder data;
+      const RunOptions options{.dataFolder = data.Path()};
+      int before = 0;
+      {
+        MapGame game(55, options);
+        game.User().DelUserLife(1);  // so that a chest's second life goes to the inbox
+        before = pay.held();
+      }
+      PayUntilTheGrantSaves(options, pay.kind, pay.amount, pay.grantRecord, cut);
+
+      MapGame game(55, options);
+      for (int start = 0; start < 2; ++start) {
+        if (start > 0) game.Restart();
+        game.EnterReady();
+        EXPECT_EQ(pay.held(), before + pay.gain) << "start " << start;
+        EXPECT_EQ(RewardLedger::Owing(pay.kind), 0);
+      }
+    }
   }
 }
 

@@ -1,5 +1,11 @@
 // The map's pages, top bar, inbox, side icons and back key, through a player's input.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
 
 #include "engine/run/application.h"
 #include "engine/ui/scroll_rect.h"
@@ -7,6 +13,20 @@
 #include "map/hub/level_scene_btn.h"
 #include "map/hub/level_scroll_view.h"
 #include "support/map_game.h"
+
+namespace {
+
+// Every save of a record ends with a rename. When this is set, the process is killed as soon as that many more are
+// done, as a phone's system kills a game in the background.
+int savesBeforeKill = 0;
+
+}  // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
+  if (savesBeforeKill > 0 && --savesBeforeKill == 0) raise(SIGKILL);
+  return result;
+}
 
 namespace qm {
 namespace {
@@ -78,6 +98,19 @@ TEST(MapLives, CountDownComeBackAndStandStillWhileEndless) {
   EXPECT_EQ(game.Says("LifeCounter/Count"), "5");
 }
 
+TEST(MapLives, ComeBackWithinTenMinutesOfAClockSetBackADay) {
+  constexpr int kDay = 24 * 3600;
+  MapGame game(3);
+  game.MoveClock(kDay);
+  game.User().DelUserLife(2);
+  game.MoveClock(-kDay);
+  game.Restart();
+  game.WaitUntilReady();
+  EXPECT_LE(game.Says("LifeCounter/Label"), "05:00");
+  game.WaitUntil(
+      "both lives are back", [&] { return game.Says("LifeCounter/Count") == "5"; }, 10 * 60);
+}
+
 TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) {
   MapGame game(3);
   game.User().AddUserLife(2, "签到获得");
@@ -100,6 +133,44 @@ TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) 
   game.Tap("Life1/BtnGetLife");
   EXPECT_TRUE(game.Shows("NoLives"));
   EXPECT_FALSE(game.Shows("InboxBadge"));
+}
+
+// Two lives claimed from the inbox, the first landing and the second still in flight when the game quits.
+[[noreturn]] void ClaimTwoLives(const std::string& dataFolder, int savesBeforeTheKill) {
+  MapGame game(3, {.dataFolder = dataFolder});
+  game.User().AddUserLife(3, "签到获得");
+  game.User().DelUserLife(2);
+  game.EnterReady();
+  game.Tap("TabLives");
+  game.Wait(1);
+  savesBeforeKill = savesBeforeTheKill;
+  game.Tap("Life1/BtnGetLife");
+  game.Wait(2);
+  game.Tap("Life1/BtnGetLife");
+  game.GetGame().Quit();
+  _exit(0);
+}
+
+TEST(MapLives, ClaimedFromTheInboxAreNeitherLostNorDoubledByAKillAfterAnySave) {
+  for (int saves = 1;; ++saves) {
+    SCOPED_TRACE(testing::Message() << "killed after " << saves << " saves");
+    const TemporaryFolder data;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ClaimTwoLives(data.Path(), saves);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+    MapGame game(3, {.dataFolder = data.Path()});
+    game.EnterReady();
+    EXPECT_EQ(game.User().GetUserLife() + std::ssize(game.User().GetUserBoxLife()), 6);
+    if (!killed) {
+      EXPECT_EQ(game.User().GetUserLife(), 5);
+      return;
+    }
+  }
 }
 
 TEST(MapIcons, AppearWithThePlayersProgress) {

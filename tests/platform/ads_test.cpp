@@ -112,11 +112,15 @@ INSTANTIATE_TEST_SUITE_P(All, AdLocationTest, testing::Range(0, 39),
 TEST_F(AdsTest, RequestPaysAtMostOnce) {
   PostResult("1");
   game.Step();
+  bool routed = false;
+  AdsSdkMgr::SetRoute(buymoves, [&routed] { routed = true; });
   Ads().ShowRewardVideo(freelife);
-  Ads().ShowRewardVideo(freelife);
+  Ads().ShowRewardVideo(buymoves);  // before the first has answered: ignored
   PostResult("1");
   game.Step();
   EXPECT_EQ(SpareLives(), 1);
+  EXPECT_FALSE(routed);
+  EXPECT_EQ(game.Host().SentCount(Send::ShowRewardedVideo), 1);
 
   game.Host().SetVideoAnswer(VideoAnswer::Fail);
   Ads().ShowRewardVideo(freelife);

@@ -144,6 +144,11 @@ TEST_F(BridgeTest, LeavingSchedulesFourRemindersAndReturningCancelsThem) {
   ASSERT_THAT(pending, dueAfter(600));
   EXPECT_THAT(pending[2].message, testing::StartsWith("🌟Version updated!"));
 
+  // The phone may report the same absence twice; the reminders stay, still counted from the entry.
+  game.MoveClock(60);
+  game.GetGame().SetPaused(true);
+  ASSERT_THAT(pending, dueAfter(660));
+
   game.MoveClock(kDay);
   game.GetGame().SetPaused(false);
   EXPECT_THAT(pending, IsEmpty());

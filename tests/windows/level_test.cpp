@@ -289,5 +289,27 @@ TEST(LianshengWindow, ShowsOrClimbsToTheStep) {
   }
 }
 
+// A challenge level keeps its losses apart from the streak, so neither way of giving one up warns of losing it.
+TEST(ChallengeLevel, GivingUpSaysNothingOfTheStreakAndKeepsIt) {
+  for (const bool outOfMoves : {true, false}) {
+    WindowGame game;
+    game.StartShortLevel(false);
+    SetStreak(2);
+    Challenges().isDifficultLevel = true;
+    if (outOfMoves) {
+      game.RunOutOfMoves();
+      game.Back();
+    } else {
+      game.Back();
+      game.WaitForWindow("ExitGameWindow");
+      game.Tap("BtnOk");
+    }
+    game.Wait(1);
+    EXPECT_EQ(game.Top(), "RePlayWindow") << (outOfMoves ? "out of moves" : "quit");
+    game.Reload();
+    EXPECT_EQ(User().GetNowWinningStreak(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace qm

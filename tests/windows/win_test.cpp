@@ -2,6 +2,7 @@
 #include "board/scene/flow/game_scene.h"
 #include "engine/motion/skeleton.h"
 #include "windows/win/win_offer.h"
+#include "windows/win/win_window.h"
 #include "windows/window_game.h"
 
 namespace qm {
@@ -14,6 +15,13 @@ void WinWithOffer(WindowGame& game, const RewardObj& reward) {
   game.StartShortLevel(true);
   game.PlayLastMove("WinWindow");
   game.MarkGoods();
+}
+
+// What the star rigs on the window play: the sockets, then one for each star shown.
+std::vector<std::string> StarAnimations(const WindowGame& game) {
+  std::vector<std::string> playing;
+  for (const auto& rig : game.Part("Stage")->Children()) playing.push_back(rig->Get<Skeleton>()->CurrentAnimation());
+  return playing;
 }
 
 TEST(WinWindow, RecordsTheWinReturnsTheLifeAndWaitsForTheStars) {
@@ -50,9 +58,8 @@ TEST(WinWindow, AVideoDuringOrAfterTheRevealRaisesTheLevelToThreeStars) {
     ASSERT_EQ(game.Top(), "WinWindow");
     game.Wait(3);
 
-    std::vector<std::string> playing;
-    for (const auto& rig : game.Part("Stage")->Children()) playing.push_back(rig->Get<Skeleton>()->CurrentAnimation());
-    EXPECT_THAT(playing, testing::ElementsAre("sockets", "daxing_glow01", "daxing_glow02", "daxing_glow03"));
+    EXPECT_THAT(StarAnimations(game),
+                testing::ElementsAre("sockets", "daxing_glow01", "daxing_glow02", "daxing_glow03"));
     EXPECT_FALSE(game.CanTap("BtnAD"));
 
     game.Tap("WinWindow/BtnClose");
@@ -81,6 +88,27 @@ TEST(WinWindow, TheStarsOfAWinSurviveAKillBeforeTheMap) {
     game.GoToMap(WindowGame::kLevel);
     EXPECT_EQ(User().GetUserStarBox(), stars) << static_cast<int>(more);
   }
+}
+
+// A skipped sweep can leave blasts scoring under the window. Each star they earn is shown, and the offer of stars
+// shrinks with what is missing, until nothing is and no video can be spent on it.
+TEST(WinWindow, StarsEarnedUnderTheOfferAreShownAndLeaveItNothingToSell) {
+  WindowGame game;
+  game.StartShortLevel(true);
+  game.PlayLastMove("WinWindow");
+  ASSERT_LT(User().nowStar, 2);
+  game.Wait(3);  // the reveal is over
+  const LevelData& level = *LevelManage::Instance();
+  GameScene::Instance()->toScore = level.levelMasteryScore2 + 1;
+  game.Wait(1);
+  EXPECT_EQ(game.Label("adNumText"), "+1");
+
+  GameScene::Instance()->toScore = level.levelMasteryScore3 + 1;
+  game.Wait(3);
+  EXPECT_FALSE(game.CanTap("BtnAD"));
+  WinWindow::Instance()->OnClickAD();  // as a tap that lands in the frame the last star is earned
+  EXPECT_NE(AdsSdkMgr::Instance()->ADLocaltion, EMAdLocaltion::winfreestars);
+  EXPECT_THAT(StarAnimations(game), testing::ElementsAre("sockets", "daxing_glow01", "daxing_glow02", "daxing_glow03"));
 }
 
 TEST(WinWindow, EachRewardHasItsVideoAndSurvivesPlayInMidFlight) {

@@ -125,8 +125,6 @@ void RemoveManage::CheckCreateSkillAndRemove(Candy& candy, bool automatic) const
   Candy& host = *match->host;
   const bool makesSpecial = match->skill != SkillType::None;
   const CandyList pieces = Joined({&host}, match->pieces);
-  // A piece that has just lost its cover would refuse to go, and break up the match. The next pass finds it unlocked.
-  if (std::ranges::any_of(pieces, &Candy::isLock)) return;
   const bool spreadsJam = std::ranges::any_of(pieces, [this](const Candy* piece) { return AffectD(*piece); });
 
   if (makesSpecial) {

@@ -91,6 +91,12 @@ class UserData final : public Singleton<UserData> {
   std::shared_ptr<CountDown> GetLifeCountDown();
   std::vector<BoxLife> GetUserBoxLife() const;
   void DelUserBoxLife(int index);
+  // A life claimed from the inbox leaves it and is held as claimed in the same save, and is received into the lives
+  // at hand (or, when they are full, the inbox) in one save too, so that a kill neither loses it nor gives it twice.
+  // Claiming is false when there is no such entry; receiving takes at most the lives claimed.
+  bool ClaimUserBoxLife(int index);
+  int GetClaimedBoxLife() const;
+  void ReceiveClaimedBoxLife(int count);
   bool GetInfiniteLife() const;
   std::string GetInfiniteLifeTime() const;  // hh:mm:ss
   void AddInfiniteLifeTime(float minute);

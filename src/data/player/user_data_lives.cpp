@@ -16,14 +16,38 @@ constexpr const char* kLifeCountDown = "Life";
 constexpr const char* kInfiniteLifeCountDown = "InfiniteLife";
 constexpr int kSecondsPerLife = 300;
 
-Stored<int> Lives() { return {"UserData", "UserLife"}; }
-// Each entry is its index, "#", its name and "|".
-Stored<std::string> Inbox() { return {"UserData", "UserBoxLifeStr"}; }
+// The name under which a claimed life that finds the lives full goes back to the inbox.
+constexpr const char* kClaimedLifeName = "胜利界面获得";
 
-void StoreInbox(const std::vector<BoxLife>& entries) {
+constexpr const char* kRecord = "UserData";
+Stored<int> Lives() { return {kRecord, "UserLife"}; }
+// Each entry is its index, "#", its name and "|".
+Stored<std::string> Inbox() { return {kRecord, "UserBoxLifeStr"}; }
+// Lives taken out of the inbox and not at hand yet.
+Stored<int> ClaimedLives() { return {kRecord, "UserBoxLifeClaimed"}; }
+
+std::string InboxText(const std::vector<BoxLife>& entries) {
   std::string text;
   for (const BoxLife& entry : entries) text += fmt::format("{}#{}|", entry.index, entry.name);
-  Inbox().Set(text);
+  return text;
+}
+
+void StoreInbox(const std::vector<BoxLife>& entries) { Inbox().Set(InboxText(entries)); }
+
+// Returns whether there was room.
+bool AppendBoxLife(std::vector<BoxLife>& entries, const std::string& name) {
+  if (std::ssize(entries) >= UserData::kMaxBoxLives) return false;
+  const std::int64_t largest = entries.empty() ? -1 : std::ranges::max(entries, {}, &BoxLife::index).index;
+  entries.push_back({Saturate(largest + 1), name});
+  return true;
+}
+
+// Lives, the inbox and the claimed lives share a record, so that a life moves between them in one save: a kill leaves
+// it in one place or the other.
+void StoreTogether(std::initializer_list<std::pair<std::string, SingleField>> cells) {
+  RecordTable table = RecordManager::GetData(kRecord);
+  for (const auto& [key, value] : cells) table.SetRecord(key, value);
+  RecordManager::SaveData(kRecord, std::move(table));
 }
 
 void RaiseLifeChange() { GlobalEvent::DispatchEvent(GameEventEnum::LifeChange); }
@@ -93,9 +117,7 @@ std::vector<BoxLife> UserData::GetUserBoxLife() const {
 // Returns whether there was room.
 bool UserData::AddUserBoxLife(const std::string& name) {
   std::vector<BoxLife> entries = GetUserBoxLife();
-  if (std::ssize(entries) >= kMaxBoxLives) return false;
-  const std::int64_t largest = entries.empty() ? -1 : std::ranges::max(entries, {}, &BoxLife::index).index;
-  entries.push_back({Saturate(largest + 1), name});
+  if (!AppendBoxLife(entries, name)) return false;
   StoreInbox(entries);
   RaiseLifeChange();
   return true;
@@ -105,6 +127,29 @@ void UserData::DelUserBoxLife(int index) {
   std::vector<BoxLife> entries = GetUserBoxLife();
   std::erase_if(entries, [&](const BoxLife& entry) { return entry.index == index; });
   StoreInbox(entries);
+  RaiseLifeChange();
+}
+
+bool UserData::ClaimUserBoxLife(int index) {
+  std::vector<BoxLife> entries = GetUserBoxLife();
+  if (std::erase_if(entries, [&](const BoxLife& entry) { return entry.index == index; }) == 0) return false;
+  StoreTogether({{Inbox().key, InboxText(entries)}, {ClaimedLives().key, Saturate(GetClaimedBoxLife() + 1LL)}});
+  RaiseLifeChange();
+  return true;
+}
+
+int UserData::GetClaimedBoxLife() const { return std::max(ClaimedLives().Get(), 0); }
+
+void UserData::ReceiveClaimedBoxLife(int count) {
+  const int claimed = GetClaimedBoxLife();
+  const int received = std::clamp(count, 0, claimed);
+  if (received == 0) return;
+  const int atHand = GetUserLife();
+  const int taken = std::min(received, kMaxLives - atHand);
+  std::vector<BoxLife> entries = GetUserBoxLife();
+  for (int spare = received - taken; spare > 0 && AppendBoxLife(entries, kClaimedLifeName);) --spare;
+  StoreTogether(
+      {{Lives().key, atHand + taken}, {Inbox().key, InboxText(entries)}, {ClaimedLives().key, claimed - received}});
   RaiseLifeChange();
 }
 

@@ -22,12 +22,20 @@ Stored<int> StoredLength(const std::string& name) { return {kRecord, "CoolDownTi
 
 std::int64_t Now() { return std::llrint(WallClock::Seconds()); }
 
+// A start later than now, left by a clock that was set back, counts as now: no countdown has more than its length left.
+std::int64_t Elapsed(std::int64_t startTime) { return std::max<std::int64_t>(Now() - startTime, 0); }
+
 // In one save, so that a kill cannot leave a start without its length.
 void Store(const std::string& name, SingleField start, int length) {
   RecordTable table = RecordManager::GetData(kRecord);
   table.SetRecord(StoredStart(name).key, std::move(start));
   table.SetRecord(StoredLength(name).key, length);
   RecordManager::SaveData(kRecord, std::move(table));
+}
+
+std::shared_ptr<CountDown> Read(const std::string& name) {
+  const std::int64_t start = StoredStart(name).Get();
+  return start == kAbsent ? nullptr : std::make_shared<CountDown>(name, start, StoredLength(name).Get());
 }
 
 }  // namespace
@@ -42,12 +50,12 @@ CountDown::CountDown(std::string name, std::int64_t startTime, int coolDownTime)
       StartTime(std::clamp(startTime, -kFarthestStart, kFarthestStart)),
       CoolDownTime(coolDownTime) {}
 
-bool CountDown::IsTimeUp() const { return CoolDownTime <= 0 || Now() - StartTime >= CoolDownTime; }
+bool CountDown::IsTimeUp() const { return CoolDownTime <= 0 || Elapsed(StartTime) >= CoolDownTime; }
 
-int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Saturate((Now() - StartTime) / CoolDownTime) : 0; }
+int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Saturate(Elapsed(StartTime) / CoolDownTime) : 0; }
 
 int CountDown::GetCurrentTime() const {
-  return CoolDownTime > 0 ? Saturate(CoolDownTime - (Now() - StartTime) % CoolDownTime) : 0;
+  return CoolDownTime > 0 ? Saturate(CoolDownTime - Elapsed(StartTime) % CoolDownTime) : 0;
 }
 
 void CountDown::RestarCurrentTime(bool clearTime) {
@@ -57,10 +65,12 @@ void CountDown::RestarCurrentTime(bool clearTime) {
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {
-  if (const auto cached = countDownList_.find(name); cached != countDownList_.end()) return cached->second;
-  const std::int64_t start = StoredStart(name).Get();
-  if (start == kAbsent) return nullptr;
-  return countDownList_[name] = std::make_shared<CountDown>(name, start, StoredLength(name).Get());
+  const auto cached = countDownList_.find(name);
+  const std::shared_ptr<CountDown> countDown = cached != countDownList_.end() ? cached->second : Read(name);
+  if (!countDown) return nullptr;
+  // Stored as now too, so that its periods count from here once the clock has passed the old start again.
+  if (countDown->StartTime > Now()) countDown->RestarCurrentTime(true);
+  return countDownList_[name] = countDown;
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetOrAddCountDownTimer(const std::string& name, int coolDownTime) {

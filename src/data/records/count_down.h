@@ -1,4 +1,5 @@
-// Countdowns: named, repeating periods of wall-clock time, which run on while the game is closed.
+// Countdowns: named, repeating periods of wall-clock time, which run on while the game is closed. A clock set back
+// never lengthens one: a start later than now is taken as now, and stored so.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "engine/core/statics.h"
@@ -14,10 +15,21 @@
 namespace qm::Debug {
 namespace {
 
+// A boot logs a few dozen lines; a game that never decides must not hold on to more without end.
+constexpr size_t kMaxHeld = 1000;
+
+enum class Mode { Holding, On, Off };
+
+struct Message {
+  LogType type;
+  std::string text, stackTrace;
+};
+
 struct Logger {
-  std::atomic<bool> enabled = false;
+  std::atomic<Mode> mode = Mode::Holding;
   std::mutex mutex;
   std::vector<Receiver> receivers;
+  std::vector<Message> held;
   int errorCount = 0;
   std::string firstError;
 };
@@ -33,9 +45,30 @@ std::string StackTrace() {
 
 }  // namespace
 
-void SetEnabled(bool enabled) { Static<Logger>().enabled = enabled; }
+void Hold() {
+  Logger& logger = Static<Logger>();
+  const std::lock_guard lock(logger.mutex);
+  logger.mode = Mode::Holding;
+  logger.held.clear();
+}
 
-bool Enabled() { return Static<Logger>().enabled; }
+void SetEnabled(bool enabled) {
+  Logger& logger = Static<Logger>();
+  std::vector<Message> held;
+  std::vector<Receiver> receivers;
+  {
+    const std::lock_guard lock(logger.mutex);
+    logger.mode = enabled ? Mode::On : Mode::Off;
+    held = std::exchange(logger.held, {});
+    receivers = logger.receivers;
+  }
+  if (!enabled) return;
+  for (const Message& message : held) {
+    for (const Receiver& receiver : receivers) receiver(message.text, message.stackTrace, message.type);
+  }
+}
+
+bool Enabled() { return Static<Logger>().mode != Mode::Off; }
 
 void AddReceiver(Receiver receiver) {
   Logger& logger = Static<Logger>();
@@ -46,20 +79,25 @@ void AddReceiver(Receiver receiver) {
 void Write(LogType type, std::string_view message) {
   Logger& logger = Static<Logger>();
   const bool isError = type != LogType::Log && type != LogType::Warning;
+  const std::string trace = isError && logger.mode != Mode::Off ? StackTrace() : "";
   std::vector<Receiver> receivers;
   {
     const std::lock_guard lock(logger.mutex);
     if (isError && logger.errorCount++ == 0) logger.firstError = message;
-    if (!logger.enabled) return;
+    if (logger.mode == Mode::Holding && logger.held.size() < kMaxHeld) {
+      logger.held.push_back({type, std::string(message), trace});
+    }
+    if (logger.mode != Mode::On) return;
     receivers = logger.receivers;
   }
-  const std::string trace = isError ? StackTrace() : "";
   for (const Receiver& receiver : receivers) receiver(message, trace, type);
 }
 
-void Report(std::string_view message) {
+void Report(std::string_view message) { Tell(message, LogType::Error); }
+
+void Tell(std::string_view message, LogType type) {
   std::fputs(fmt::format("quillmere: {}\n", message).c_str(), stderr);
-  Write(LogType::Error, message);
+  Write(type, message);
 }
 
 int ErrorCount() { return Static<Logger>().errorCount; }

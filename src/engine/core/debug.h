@@ -16,9 +16,12 @@ namespace Debug {
 
 using Receiver = std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
 
-// Off at first. While it is on, every message goes to the receivers, on the thread that logs it.
+// Until the game switches it on or off, what is logged is held, so that a log whose file opens late still begins at the
+// start of the run: switching it on hands the held messages to the receivers first, and off drops them. While it is on,
+// every message goes to the receivers, on the thread that logs it.
+void Hold();  // for a new game
 void SetEnabled(bool enabled);
-bool Enabled();
+bool Enabled();  // on, or holding
 void AddReceiver(Receiver receiver);
 
 void Write(LogType type, std::string_view message);
@@ -41,6 +44,8 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
 // Tells whoever started the game, on standard error and whether or not the logger is on: a failed save, a bad file.
 // It is logged as an error too.
 void Report(std::string_view message);
+// The same for what is no fault of the game's, such as playing without sound: a warning counts as no error.
+void Tell(std::string_view message, LogType type = LogType::Warning);
 
 int ErrorCount();
 std::string FirstError();

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <glm/common.hpp>
 #include <optional>
 
 #include "engine/draw/batcher.h"
@@ -49,20 +50,38 @@ Vec2 SizeForDesktop() {
   return Vec2(9, 16) * steps;
 }
 
+struct Placement {
+  glm::ivec2 corner{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  glm::ivec2 size{};
+};
+
+// Centred in the desktop's usable area. A window asked for larger than that area would hang over its edges, out of
+// reach, so it is shrunk to fit, keeping its shape: the game's screen is scaled into it all the same.
+Placement PlaceOnDesktop(Vec2 size) {
+  Placement placement{.size = size};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return placement;
+  const float scale = std::min({1.f, static_cast<float>(usable.w) / size.x, static_cast<float>(usable.h) / size.y});
+  placement.size = glm::max(glm::ivec2(glm::floor(size * scale)), 1);
+  placement.corner = glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - placement.size) / 2;
+  return placement;
+}
+
 }  // namespace
 
 class Display::Device {
  public:
   Device(Kind kind, Vec2 size, const std::string& title) : kind(kind), video(kind) {
     if (size == Vec2()) size = SizeForDesktop();
+    const Placement placement = kind == Kind::Window ? PlaceOnDesktop(size) : Placement{.size = size};
     const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     // SDL's software renderer draws into the window's own pixels, so it is asked for no GL context at all.
     const char* const driver = SDL_getenv("SDL_RENDER_DRIVER");
     const bool software = driver && std::string_view(driver) == "software";
     for (const Uint32 backing : {software ? Uint32{0} : Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
       if (window) break;
-      window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    static_cast<int>(size.x), static_cast<int>(size.y), flags | backing));
+      window.reset(SDL_CreateWindow(title.c_str(), placement.corner.x, placement.corner.y, placement.size.x,
+                                    placement.size.y, flags | backing));
     }
     if (!window) Fail("cannot open a window");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

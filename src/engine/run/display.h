@@ -17,7 +17,8 @@ class Display {
  public:
   enum class Kind { Window, Offscreen };
 
-  // A size of zero suits the desktop. Throws std::runtime_error, with the reason, when there is nothing to draw on.
+  // A size of zero suits the desktop. A window is centred on the desktop, shrunk to fit inside it if need be, keeping
+  // its shape. Throws std::runtime_error, with the reason, when there is nothing to draw on.
   Display(Kind kind, Vec2 size, const std::string& title = "");
   ~Display();
 

@@ -45,7 +45,7 @@ std::string_view Application::Version() { return GAME_VERSION; }
 Game::Game(Environment environment, const GameSetup& setup) {
   detail::ClearStatics();
   Static<Environment>() = std::move(environment);
-  Debug::SetEnabled(false);  // made now, so that it is among the last to go and no other thread makes it
+  Debug::Hold();  // made now, so that it is among the last to go and no other thread makes it
   Static<ComponentRegistry>() = setup.components;
   try {
     for (const auto& initialise : setup.beforeFirstScene) Guarded(initialise);

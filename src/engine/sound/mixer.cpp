@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -14,11 +15,45 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 48;
 
+// On a machine without a sound card, ALSA writes a screenful of its own errors while SDL looks for one. Its error
+// handler is set to drop them while the device is opened, through the same library that SDL loads by name, so the
+// game needs nothing more than SDL does. Whether a device opens is not touched: a card or a sound server still plays.
+class QuietAlsa {
+ public:
+  QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_NOW)) { SetHandler(&Drop); }
+  QuietAlsa(const QuietAlsa&) = delete;
+  QuietAlsa& operator=(const QuietAlsa&) = delete;
+  ~QuietAlsa() {
+    SetHandler(nullptr);  // ALSA's own, for whatever goes wrong once the device plays
+    if (library_) dlclose(library_);
+  }
+
+ private:
+  using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+  static void Drop(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                   ...) {}
+
+  void SetHandler(Handler handler) const {
+    if (!library_) return;
+    if (void* set = dlsym(library_, "snd_lib_error_set_handler")) reinterpret_cast<int (*)(Handler)>(set)(handler);
+  }
+
+  void* library_;
+};
+
 }  // namespace
 
 Mixer::Mixer() {
-  open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-  if (open_) channels_.resize(Mix_AllocateChannels(kChannels));
+  {
+    const QuietAlsa quiet;
+    open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+  }
+  if (open_) {
+    channels_.resize(Mix_AllocateChannels(kChannels));
+  } else {
+    Debug::Tell(fmt::format("there is no sound device, so the game plays without sound ({})", SDL_GetError()));
+  }
 }
 
 Mixer::~Mixer() {

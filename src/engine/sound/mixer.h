@@ -1,4 +1,4 @@
-// Makes the audio device follow the game's audio sources. Without a device it does nothing.
+// Makes the audio device follow the game's audio sources. Without a device it says so in one line and does nothing.
 #pragma once
 
 #include <map>

@@ -1,7 +1,6 @@
 #include "features/settings/prompt_windows.h"
 
 #include "data/player/user_data.h"
-#include "data/player/user_data_difficult.h"
 #include "data/records/record_manager.h"
 #include "features/settings/links.h"
 #include "features/settings/setting_window.h"
@@ -38,9 +37,7 @@ void PrivacyPolicyWindow::OnClickClose() {
 }
 
 void ExitGameWindow::OnClickQuit() {
-  const bool streakAtStake =
-      UserData::Instance()->GetNowWinningStreak() > 0 && !UserDataDifficult::Instance()->isDifficultLevel;
-  if (!streakAtStake) return QuitLevel();
+  if (!StreakAtStake()) return QuitLevel();
   OnClickClose();
   UIManager::OpenUIWindow("ExitGameLianshengWindow");
 }

@@ -20,14 +20,14 @@ std::string LogFolder() { return PathTool::GetAbsolutePath(ResLoadLocation::Pers
 }  // namespace
 
 void Log::Init(bool isOpenLog) {
-  Debug::SetEnabled(isOpenLog);
-  if (!isOpenLog) return;
+  if (!isOpenLog) return Debug::SetEnabled(false);
   const auto writer = std::make_shared<LogOutPutThread>();
   writer->Init();
   ApplicationManager::Callbacks().onQuit.Connect([writer] { writer->Close(); });
   Debug::AddReceiver([writer](std::string_view message, std::string_view stackTrace, LogType type) {
     writer->Log({message, stackTrace, type});
   });
+  Debug::SetEnabled(true);  // the lines of the boot so far go into the file first
 }
 
 void LogOutPutThread::Init() {

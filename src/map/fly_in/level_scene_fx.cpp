@@ -2,6 +2,7 @@
 #include "map/fly_in/level_scene_fx.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/player/user_data.h"
 #include "engine/core/environment.h"
@@ -67,6 +68,14 @@ void AskForRating() {
   }
 }
 
+// Lives claimed from the inbox whose flight was cut short: by leaving the map, or by a kill before this map.
+void ReceiveClaimedLives() { UserData::Instance()->ReceiveClaimedBoxLife(std::numeric_limits<int>::max()); }
+
+void PayEverything() {
+  RewardLedger::Settle();
+  ReceiveClaimedLives();
+}
+
 }  // namespace
 
 CoinSplit::CoinSplit(int gold) : count(CoinCount(gold)), addNum(gold / count), endNum(gold - addNum * (count - 1)) {}
@@ -80,10 +89,11 @@ void LevelSceneFX::Awake() {
   lifeTrs_ = Child("LifeCounter/Count");
   // What a win has earned is handed over by its show, and whatever that leaves when the map goes.
   if (!UserData::Instance()->gameWin) RewardLedger::Settle();
+  ReceiveClaimedLives();
 }
 
-void LevelSceneFX::OnDestroy() { RewardLedger::Settle(); }
-void LevelSceneFX::OnApplicationQuit() { RewardLedger::Settle(); }
+void LevelSceneFX::OnDestroy() { PayEverything(); }
+void LevelSceneFX::OnApplicationQuit() { PayEverything(); }
 
 Ref<SceneObject> LevelSceneFX::Launch(std::string_view path, Vec2 position, float scale) const {
   Ref<SceneObject> prize = Instantiate(path, fxParent_);
@@ -106,9 +116,13 @@ Routine LevelSceneFX::CloseMaskWindow(bool openRateUs) {
 }
 
 void LevelSceneFX::AddGold(int gold, bool openRateUs) {
+  RewardLedger::Owe(Owed::Gold, gold);
+  FlyOwedGold(gold, openRateUs);
+}
+
+void LevelSceneFX::FlyOwedGold(int gold, bool openRateUs) {
   const CoinSplit split(gold);
   Debug::Log("addNum == {}     endNum == {}  gold == {}", split.addNum, split.endNum, gold);
-  RewardLedger::Owe(Owed::Gold, gold);
   for (int index = 0; index < split.count; ++index) {
     StartRoutine(CreateGold({Scatter(kCoinColumns, 5), Scatter(kCoinRows, 2)}, index, split));
   }

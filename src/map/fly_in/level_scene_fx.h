@@ -28,12 +28,14 @@ class LevelSceneFX : public Component, public Published<LevelSceneFX> {
 
   // These two keep touches off the screen for a moment. openRateUs asks for a rating after that.
   void AddGold(int gold, bool openRateUs);
+  // The same for gold that already stands in the RewardLedger.
+  void FlyOwedGold(int gold, bool openRateUs);
   // Only shows the first four rewards; the caller has granted them. Without endObj they fly to the Play button. Icons
   // of any type but kToPlayButton are made under parent.
   void GiveProps(const std::vector<RewardObj>& reward, int type, const Ref<SceneObject>& endObj = {},
                  const Ref<SceneObject>& parent = {});
 
-  // One or two stars, or else three.
+  // One or two stars, or else three; and a key. Both stand in the RewardLedger already, and are paid as they arrive.
   void ShowStar(Ref<SceneObject> btn, Ref<SceneObject> end, int starNum);
   static float GetStarTime(int starNum);
   void ShowKeyAnim(Ref<SceneObject> btn, Ref<SceneObject> end) { StartRoutine(ShowKeyAnim1(btn, end)); }

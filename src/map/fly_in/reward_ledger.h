@@ -1,19 +1,57 @@
-// What the player has earned and the map has not handed over yet, because it is still on its way across the screen.
-// The ledger is saved, and nothing is paid that does not stand in it, so each reward is granted exactly once: on its
-// arrival, when the map is left or the game quits, or, after a kill, when the map next opens.
+// What the player has earned and the map has not handed over yet: rewards still on their way across the screen, and
+// the cards of a chest that its window has dealt, with the end of a time-limited chest that has dealt them. The ledger
+// is saved, and nothing is paid that does not stand in it, so each reward is granted exactly once: on its arrival, when
+// the map is left or the game quits, or, after a kill, when the map next opens.
+//
+// A payment saves the ledger and then the record that it grants to, so a kill between the two saves would lose it.
+// The save that strikes the balance therefore notes the payment with a reading of what its grant raises, and the note
+// is cleared once the grant is made. Every use of the ledger first finishes a payment that a kill has cut short: if the
+// reading still holds, the grant never landed and is made now. A grant that changes nothing, on a count that is full
+// already, is harmless to make twice.
 #pragma once
+
+#include <span>
 
 namespace qm {
 
-enum class Owed { Gold, Stars, Keys, Lives, PiggyBankStars, StreakWins };
+// A chest's lives have an account of their own, since those beyond the fifth reach the inbox under the chest's name.
+enum class Owed {
+  Gold,
+  Stars,
+  Keys,
+  Lives,
+  PiggyBankStars,
+  StreakWins,
+  StarChestLives,
+  LevelChestLives,
+  TimedChestLives,
+  TimedChestEnds,
+  Booster1,
+  Booster2,
+  Booster3,
+  Booster4,
+  Booster5,
+  Booster6,
+};
+
+// The account of the booster with that id, 1 to 6.
+constexpr Owed OwedBooster(int id) { return static_cast<Owed>(static_cast<int>(Owed::Booster1) + id - 1); }
+
+struct Debt {
+  Owed kind;
+  int amount;
+};
 
 namespace RewardLedger {
 
 void Owe(Owed kind, int amount);
-// Strikes up to that much from the ledger, for the caller to grant, and returns how much that was.
+// In one save, so that a kill leaves all of them owed or none.
+void Owe(std::span<const Debt> debts);
+int Owing(Owed kind);
+// Strikes up to that much from the ledger without granting it, for a reward that has lapsed, and returns how much.
 int Withdraw(Owed kind, int amount);
-// The same, granting it.
-void Pay(Owed kind, int amount);
+// Strikes up to that much and grants it. Returns how much that was.
+int Pay(Owed kind, int amount);
 void PayAll(Owed kind);
 void Settle();  // pays everything
 

@@ -74,7 +74,6 @@ void PopStar(const Ref<SceneObject>& object, Vec2 from, const Star& star, bool s
 float LevelSceneFX::GetStarTime(int starNum) { return ShowOf(starNum).seconds; }
 
 void LevelSceneFX::ShowStar(Ref<SceneObject> btn, Ref<SceneObject> end, int starNum) {
-  RewardLedger::Owe(Owed::Stars, static_cast<int>(ShowOf(starNum).stars.size()));
   StartRoutine(ShowStars(btn->WorldPosition(), end, starNum));
 }
 
@@ -101,7 +100,7 @@ Routine LevelSceneFX::ShowStars(Vec2 from, Ref<SceneObject> end, int starNum) {
     Dive(object, end->WorldPosition(), flightTime, star.endScale, star.endRotation, firstFlightTime)
         .OnComplete([object, i] {
           AudioPlayManager::PlaySFX2D(kArrivalSounds[i]);
-          if (RewardLedger::Withdraw(Owed::Stars, 1) > 0) LevelSceneEvent::Instance()->StarChestAdd();
+          if (RewardLedger::Pay(Owed::Stars, 1) > 0) LevelSceneEvent::Instance()->StarChestAdd();
           object->Destroy();
         });
     co_await Seconds(flightTime / 4);
@@ -109,7 +108,6 @@ Routine LevelSceneFX::ShowStars(Vec2 from, Ref<SceneObject> end, int starNum) {
 }
 
 Routine LevelSceneFX::ShowKeyAnim1(Ref<SceneObject> btn, Ref<SceneObject> end) {
-  RewardLedger::Owe(Owed::Keys, 1);
   AudioPlayManager::PlaySFX2D(AudioKey::ui_key_out);
   const Vec2 from = btn->WorldPosition();
   const Ref<SceneObject> key = Launch("FXPre/UI/fx_ui_yaoshi/fx_ui_yaoshi", from + Vec2(0, 0.6f), 0.3f);
@@ -141,7 +139,6 @@ Routine LevelSceneFX::PlayXianshibaoxiangboomlizi() {
 }
 
 void LevelSceneFX::GetLife(const LifeBoxItem& boxItem) {
-  RewardLedger::Owe(Owed::Lives, 1);
   LevelSceneLiveBox::Instance()->AddFlyLife();
   const Vec2 start = boxItem.IconPosition();
   const Vec2 end = lifeTrs_->WorldPosition();
@@ -153,7 +150,7 @@ void LevelSceneFX::GetLife(const LifeBoxItem& boxItem) {
 
   const Ref<SceneObject> heart = Launch("FXPre/UI/fx_ui_tili/fx_ui_tili", start, 1);
   MoveAlong(heart, path, length / kLifeSpeed, PathType::CatmullRom).SetEase(Ease::InCubic).OnComplete([this, heart] {
-    RewardLedger::Pay(Owed::Lives, 1);
+    UserData::Instance()->ReceiveClaimedBoxLife(1);
     Burst("FXPre/UI/fx_ui_tili_boomlizi/fx_ui_tili_boomlizi", lifeTrs_);
     heart->Destroy();
     LevelSceneLiveBox::Instance()->DelFlyLife();

@@ -19,8 +19,7 @@ void LifeBoxItem::OnClickGetLife() {
   UserData& user = *UserData::Instance();
   const Ref<LevelSceneLiveBox> inbox = LevelSceneLiveBox::Instance();
   if (user.GetInfiniteLife() || !inbox->GetCanAdd()) return inbox->ShowTip();
-  LevelSceneFX::Instance()->GetLife(*this);
-  user.DelUserBoxLife(boxLife_.index);
+  if (user.ClaimUserBoxLife(boxLife_.index)) LevelSceneFX::Instance()->GetLife(*this);
 }
 
 void LevelSceneLiveBox::Start() {

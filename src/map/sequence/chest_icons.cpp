@@ -41,10 +41,9 @@ void LevelSceneEvent::InitMagicBox() {
 }
 
 void LevelSceneEvent::StarChestAdd() {
-  UserData& user = *UserData::Instance();
+  const UserData& user = *UserData::Instance();
   const Ref<SceneObject> chest = Child("StarBox");
   Pulse(chest, kStarArrivalPulse);
-  user.AddUserStarBox();
   const bool filled = user.GetUserStarBox() == UserData::GetUserStarBoxNeedNum();
   Burst(kChestBurst, chest, filled ? kBurstTime : kStarBurstTime);
   if (filled) AudioPlayManager::PlaySFX2D(AudioKey::ui_chest_open);

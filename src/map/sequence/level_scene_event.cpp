@@ -160,9 +160,9 @@ Routine LevelSceneEvent::TellStory() {
 }
 
 Routine LevelSceneEvent::FlyStars() {
-  const int stars = RewardLedger::Withdraw(Owed::Stars, UserData::Instance()->nowStar);
   // A win that went straight on to the next level left its stars here; they are in the chest before these fly.
-  RewardLedger::PayAll(Owed::Stars);
+  const int stars = std::min(RewardLedger::Owing(Owed::Stars), UserData::Instance()->nowStar);
+  RewardLedger::Pay(Owed::Stars, RewardLedger::Owing(Owed::Stars) - stars);
   InitStarBox();
   if (stars > 0) {
     const Ref<LevelSceneFX> flyIns = LevelSceneFX::Instance();
@@ -182,8 +182,12 @@ void LevelSceneEvent::AnnounceLevelChest() {
 }
 
 Routine LevelSceneEvent::FlyKey() {
+  if (RewardLedger::Owing(Owed::Keys) == 0) co_return;
   // The chest's time may have run out since the win.
-  if (RewardLedger::Withdraw(Owed::Keys, 1) == 0 || !EarnsKey()) co_return;
+  if (!EarnsKey()) {
+    RewardLedger::Withdraw(Owed::Keys, 1);
+    co_return;
+  }
   const Ref<LevelSceneFX> flyIns = LevelSceneFX::Instance();
   flyIns->ShowKeyAnim(flyIns->playBtn, LevelSceneActivity::Instance()->xianshibaoxiangObj);
   Debug::Log(" ==== 胜利飞钥匙 ====");

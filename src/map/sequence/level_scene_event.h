@@ -24,7 +24,7 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   // Refresh the icons of the star chest and of the level chest ("magic box").
   void InitStarBox();
   void InitMagicBox();
-  void StarChestAdd();  // a star has arrived
+  void StarChestAdd();  // a star has arrived, and has been paid into the chest
   // Owes all that the win has earned: stars, a key, the piggy bank's stars and a streak win. The win window calls it
   // as it records the win, so that no way of leaving, killing the game included, loses any of it.
   static void OweResults();

@@ -8,6 +8,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/language/language_manager.h"
 #include "map/fly_in/level_scene_fx.h"
+#include "map/fly_in/reward_ledger.h"
 #include "map/sequence/level_scene_event.h"
 #include "platform/ads/ads_sdk_mgr.h"
 #include "windows/chest/treasure_ches_card.h"
@@ -21,21 +22,29 @@ struct ChestKind {
   const char* rig;
   LanguageENKey title;
   std::optional<EMAdLocaltion> video;
-  const char* lifeReason;
+  Owed lives;
   EMPropsGetLocaltion source;
 };
 
 // Baoxiang: chest.
 constexpr ChestKind kChests[] = {
     {"FXPre/UI/fx_ui_xingxingbaoxiang/fx_ui_xingxingbaoxiang", LanguageENKey::StarChestTip_title, EMAdLocaltion::chest1,
-     "开星星宝箱获得", EMPropsGetLocaltion::starschest},
+     Owed::StarChestLives, EMPropsGetLocaltion::starschest},
     {"FXPre/UI/fx_ui_guankabaoxiang/fx_ui_guankabaoxiang", LanguageENKey::LevelChest_title, EMAdLocaltion::chest2,
-     "开关卡宝箱获得", EMPropsGetLocaltion::levelchest},
+     Owed::LevelChestLives, EMPropsGetLocaltion::levelchest},
     {"FXPre/UI/fx_ui_xianshibaoxiang/fx_ui_xianshibaoxiang", LanguageENKey::Xianshibaoxiang_title, std::nullopt,
-     "关卡胜利获得", EMPropsGetLocaltion::xianshi},
+     Owed::TimedChestLives, EMPropsGetLocaltion::xianshi},
 };
 
 const ChestKind& KindOf(ChestType type) { return kChests[static_cast<int>(type) - 1]; }
+
+// The ledger's account for a card. A table may name a reward that has none; such a card is granted as it is claimed.
+std::optional<Owed> AccountOf(const RewardObj& reward, ChestType type) {
+  if (reward.IsGold()) return Owed::Gold;
+  if (reward.rewardID == RewardId::Life) return KindOf(type).lives;
+  if (reward.rewardID >= 1 && reward.rewardID <= UserData::kBoosterCount) return OwedBooster(reward.rewardID);
+  return std::nullopt;
+}
 
 // The chest's animation that throws a card, and the card's way across to its place.
 struct Throw {
@@ -77,6 +86,7 @@ void TreasureChestWindow::Awake() {
 void TreasureChestWindow::OnOpen() {
   Publish(this);
   spent_ = false;
+  dealtForVideo_ = false;
   Enter(Phase::Empty);
 }
 
@@ -123,7 +133,7 @@ void TreasureChestWindow::InitTreasureChest(int type, bool isADEnd) {
 
 void TreasureChestWindow::OnClickOpen() {
   if (phase_ == Phase::Dealt) {
-    StartRoutine(ShowEnd(/*showAD=*/!spent_ && KindOf(type_).video));
+    StartRoutine(ShowEnd(/*showAD=*/!dealtForVideo_ && KindOf(type_).video));
   } else if (phase_ == Phase::Shut) {
     Deal();
     if (type_ == ChestType::Timed) AudioPlayManager::PlaySFX2D(AudioKey::ui_unlocking);
@@ -136,14 +146,15 @@ void TreasureChestWindow::OnClickADOpen() {
 
 void TreasureChestWindow::OnClickTopClose() {
   if (phase_ != Phase::VideoOffer) return;
-  AddChestNum();
+  ShowChestSpent();
   StartRoutine(ShowEnd(/*showAD=*/false));
 }
 
 void TreasureChestWindow::VideoCallBack() {
   if (phase_ != Phase::VideoOffer) return;
-  AddChestNum();
+  ShowChestSpent();
   AddReward(/*isShowAddGold=*/false);
+  dealtForVideo_ = true;
   Deal();
 }
 
@@ -151,8 +162,18 @@ void TreasureChestWindow::ClickWindow() {
   if (phase_ == Phase::Dealing) Time::SetScale(kHurriedTimeScale);
 }
 
+// A card that has been shown is the player's, even if the game is killed before it is claimed: the chest is spent and
+// its cards are owed, all in one save, before the first of them shows. In that order, since a kill between the two may
+// lose cards that nobody has seen, but never leaves a chest to be opened again after its cards were owed.
 void TreasureChestWindow::Deal() {
   drawn_ = DrawChestCards(type_);
+  if (!spent_) AddChestNum();
+  std::vector<Debt> debts;
+  for (const ChestCard& card : drawn_) {
+    if (const std::optional<Owed> account = AccountOf(card.reward, type_))
+      debts.push_back({*account, card.reward.rewardNum});
+  }
+  RewardLedger::Owe(debts);
   Enter(Phase::Dealing);
   chest_->Play(kThrows[0].animation);
 }
@@ -227,7 +248,7 @@ Routine TreasureChestWindow::ShowEnd(bool showAD) {
     InitTreasureChest(static_cast<int>(type_), /*isADEnd=*/true);
     co_return;
   }
-  if (!spent_) AddChestNum();
+  if (type_ == ChestType::Timed) ShowChestSpent();
   AddReward(/*isShowAddGold=*/true);
   OnClickClose();
 }
@@ -237,13 +258,25 @@ void TreasureChestWindow::AddChestNum() {
   UserData& user = *UserData::Instance();
   switch (type_) {
     case ChestType::Star:
-      user.UseStarBox();
+      return user.UseStarBox();
+    case ChestType::Level:
+      return user.AddNexMagicBoxLevel();
+    case ChestType::Timed:
+      return RewardLedger::Owe(Owed::TimedChestEnds, 1);
+  }
+}
+
+// The map shows the chest as spent only once the player has taken or declined the video, or has claimed the cards of
+// the time-limited chest. Its icon follows its records, so until then its end stands in the ledger.
+void TreasureChestWindow::ShowChestSpent() {
+  switch (type_) {
+    case ChestType::Star:
       return LevelSceneEvent::Instance()->InitStarBox();
     case ChestType::Level:
-      user.AddNexMagicBoxLevel();
       return LevelSceneEvent::Instance()->InitMagicBox();
     case ChestType::Timed:
-      return user.SetXinshibaoxiangEnd();
+      RewardLedger::Pay(Owed::TimedChestEnds, 1);
+      return;
   }
 }
 
@@ -251,17 +284,30 @@ void TreasureChestWindow::AddReward(bool isShowAddGold) {
   std::vector<RewardObj> rewards;
   for (const ChestCard& card : std::exchange(drawn_, {})) rewards.push_back(card.reward);
   LogRewards(rewards, KindOf(type_).source);
-  const int gold = GrantAllButGold(rewards, KindOf(type_).lifeReason);
-  UserData& user = *UserData::Instance();
-  if (!isShowAddGold) return user.AddUserGold(gold);
+  int gold = 0;
+  for (const RewardObj& reward : rewards) {
+    const std::optional<Owed> account = AccountOf(reward, type_);
+    if (reward.IsGold()) {
+      gold += reward.rewardNum;
+    } else if (account) {
+      RewardLedger::Pay(*account, reward.rewardNum);
+    } else {
+      GrantReward(reward, "");
+    }
+  }
+  if (!isShowAddGold) {
+    RewardLedger::Pay(Owed::Gold, gold);
+    return;
+  }
   // Even without gold, since the request for a rating follows the fly-in.
-  LevelSceneFX::Instance()->AddGold(gold, /*openRateUs=*/type_ == ChestType::Timed && !user.GetRateUs());
+  LevelSceneFX::Instance()->FlyOwedGold(gold,
+                                        /*openRateUs=*/type_ == ChestType::Timed && !UserData::Instance()->GetRateUs());
 }
 
-// When the window is cut short, a chest that has been spent pays what it still owes. Any other can be opened again.
+// When the window is cut short, the cards that it has dealt are paid. A chest that has dealt none can be opened again.
 void TreasureChestWindow::SettleUp() {
-  if (spent_ && !drawn_.empty()) AddReward(/*isShowAddGold=*/false);
-  drawn_.clear();
+  if (!drawn_.empty()) AddReward(/*isShowAddGold=*/false);
+  if (type_ == ChestType::Timed) ShowChestSpent();
 }
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 // Opens the chest that it is given and deals three cards. The star and level chests then offer three more for a video.
-// The chest is spent once, and every card that was dealt is granted once.
+// The chest is spent once, and every card that was dealt is granted once: the chest is spent as it deals its first
+// cards, and until they are claimed the cards stand in the RewardLedger, so that no way of leaving the window, killing
+// the game included, loses a card or leaves the chest to be opened again.
 #pragma once
 
 #include <vector>
@@ -37,12 +39,14 @@ class TreasureChestWindow : public UIWindowBase, public Published<TreasureChestW
   Routine DealCard(int index);
   Routine ShowEnd(bool showAD);
   void AddChestNum();
+  void ShowChestSpent();
   void AddReward(bool isShowAddGold);
   void SettleUp();
 
   ChestType type_ = ChestType::Star;
   Phase phase_ = Phase::Empty;
   bool spent_ = false;
+  bool dealtForVideo_ = false;
   std::vector<ChestCard> drawn_;  // until they are granted
   Ref<SceneObject> stage_;
   Ref<Skeleton> chest_;

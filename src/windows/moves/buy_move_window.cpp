@@ -82,7 +82,7 @@ void BuyMoveWindow::OnClickBuyMove() {
 void BuyMoveWindow::OnClickADBuyMove() { AdsSdkMgr::Instance()->ShowRewardVideo(EMAdLocaltion::buymoves); }
 
 void BuyMoveWindow::OnClickClose() {
-  if (isClickClose_ || UserData::Instance()->GetNowWinningStreak() <= 0) return UIWindowBase::OnClickClose();
+  if (isClickClose_ || !StreakAtStake()) return UIWindowBase::OnClickClose();
   isClickClose_ = true;
   LocalMoveXTo(offer_, kOffScreen, kSwapTime);
   LocalMoveXTo(warning_, 0, kSwapTime);

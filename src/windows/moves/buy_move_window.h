@@ -1,5 +1,5 @@
-// Offers five more moves when they have run out. Leaving without them loses the level; a player on a win streak is
-// first shown what that would cost.
+// Offers five more moves when they have run out. Leaving without them loses the level; a player whose win streak is at
+// stake is first shown what that would cost.
 #pragma once
 
 #include <vector>

@@ -95,10 +95,32 @@ void WinWindow::ShowOffer() {
   offer_ = WinOffer::Choose();
   SetActive("adFree", true);
 
-  const int missingStars = kMaxStars - UserData::Instance()->nowStar;
-  SetText("adNumText", offer_.reward ? offer_.reward->AmountText() : fmt::format("+{}", missingStars));
+  if (offer_.reward) {
+    SetText("adNumText", offer_.reward->AmountText());
+  } else {
+    ShowStarOffer(UserData::Instance()->nowStar);
+  }
   Instantiate(offer_.IconTemplate(), Child("adFreeParent"))->SetAnchoredPosition(kOfferIconPlace);
   if (const std::optional<EMAdLocaltion> location = offer_.Location()) LogVideoOffer(*location);
+}
+
+// A skipped sweep leaves blasts that may still raise the stars under the window, up to the three that an offer of stars
+// was for.
+void WinWindow::Update() {
+  const int stars = std::min(UserData::Instance()->nowStar, kMaxStars);
+  if (initEnd_ && std::ssize(stars_) < stars) StartRoutine(PlayStar(0));
+  if (!offer_.reward && !offerTaken_ && stars != offerStars_) ShowStarOffer(stars);
+}
+
+// With every star earned there is nothing left to offer, and so no video to spend.
+void WinWindow::ShowStarOffer(int stars) {
+  offerStars_ = stars;
+  SetText("adNumText", fmt::format("+{}", kMaxStars - stars));
+  SetActive("adFree", stars < kMaxStars);
+}
+
+bool WinWindow::IsOfferOpen() const {
+  return !offerTaken_ && (offer_.reward || UserData::Instance()->nowStar < kMaxStars);
 }
 
 // It reads the number of stars as it goes, so a video watched meanwhile only makes it go on for longer.
@@ -133,7 +155,7 @@ Routine WinWindow::CreatLight(int number) {
 
 void WinWindow::OnClickAD() {
   const std::optional<EMAdLocaltion> location = offer_.Location();
-  if (location && !offerTaken_) AdsSdkMgr::Instance()->ShowRewardVideo(*location);
+  if (location && IsOfferOpen()) AdsSdkMgr::Instance()->ShowRewardVideo(*location);
 }
 
 void WinWindow::ADCallBack() {

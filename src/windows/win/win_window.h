@@ -1,5 +1,6 @@
 // Closes a won level. Opening it records the win; it then reveals the stars one by one and offers one video. Its exits
-// wait for the stars.
+// wait for the stars. Stars that blasts still earn under it are revealed too, and an offer of stars lasts only while
+// some are missing.
 #pragma once
 
 #include <vector>
@@ -23,8 +24,11 @@ class WinWindow : public LevelWindow, public Published<WinWindow> {
   void Awake() override;
   void OnOpen() override;
   void OnClose() override;
+  void Update() override;
 
   void ShowOffer();
+  void ShowStarOffer(int stars);
+  bool IsOfferOpen() const;
   Routine PlayStar(float delay);
   Routine CreateStar(int number);
   Routine CreatLight(int number);
@@ -36,6 +40,7 @@ class WinWindow : public LevelWindow, public Published<WinWindow> {
   std::vector<Ref<Skeleton>> stars_;
   bool initEnd_ = false;  // every star is in its place
   bool offerTaken_ = false;
+  int offerStars_ = 0;       // the stars that the offer of stars was last shown for
   bool isShowProp_ = false;  // the reward's icon is in flight
 };
 

@@ -100,11 +100,13 @@ TEST(Swap, SpreadsJamFromAnyPieceOfTheMatchAndHitsWhatIsBesideIt) {
   EXPECT_EQ(game.Downs(), Rows("_ _ _ _ \n _ D D ICE1"));
 }
 
-// The jelly goes in a timed hit, between two removal passes.
-TEST(Swap, APieceThatHasJustLostItsCoverStillGoesWithItsMatch) {
+// The jelly goes in a timed hit, between two removal passes. The piece it covered is locked for the rest of that pass,
+// so it stays when its match is fired, and the rest of the line goes at once.
+TEST(Swap, APieceThatHasJustLostItsCoverStaysWhenItsMatchGoes) {
   BoardGame game({.layout = "J J J J J C \n J J J J J C \n A B A A:H J C^A1 \n J J J J J J"});
   game.Play({1, 0}, {1, 1});
-  EXPECT_EQ(game.Pieces(), Rows("J J J J J _ \n J J J J J _ \n _ _ _ _ _ _ \n J J J J J J"));
+  EXPECT_EQ(game.Pieces(), Rows("J J J J J _ \n J J J J J _ \n _ _ _ _ _ C \n J J J J J J"));
+  EXPECT_EQ(game.Tops(), Rows("_ _ _ _ _ _ \n _ _ _ _ _ _ \n _ _ _ _ _ _ \n _ _ _ _ _ _"));
 }
 
 TEST(Swap, CanBeListedWithWhatItWouldMatch) {

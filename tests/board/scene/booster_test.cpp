@@ -1,21 +1,11 @@
 #include "board/scene/boosters/booster_offer.h"
 #include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/boosters/select_prop.h"
+#include "booster_bar.h"
 #include "framework/ui/ui_manager.h"
-#include "level_game.h"
 
 namespace qm {
 namespace {
-
-GameSceneProp& Bar() { return *GameSceneProp::Instance(); }
-
-void SetStock(int id, int count) {
-  while (Player().GetUserPropByID(id) > count) Player().DelUsePropByID(id);
-  Player().AddUserPropByID(id, count - Player().GetUserPropByID(id));
-  GlobalEvent::DispatchEvent(GameEventEnum::RefreshProp);
-}
-
-void Press(LevelGame& game, int id) { game.Tap(fmt::format("Prop{}/UnLock", id)); }
 
 void Use(LevelGame& game, int id, Cell cell) {
   Press(game, id);

@@ -30,6 +30,19 @@ class LevelGame : public BoardGame {
     return static_cast<float>(Time::Now() - start);
   }
 
+  // The game time from now until each condition first holds, for things that may happen in any order.
+  std::vector<float> TimesUntil(const std::vector<std::function<bool()>>& conditions) {
+    const double start = Time::Now();
+    std::vector<float> times(conditions.size(), -1);
+    WaitUntil("the moments that are being timed", [&] {
+      for (size_t i = 0; i < conditions.size(); ++i) {
+        if (times[i] < 0 && conditions[i]()) times[i] = static_cast<float>(Time::Now() - start);
+      }
+      return std::ranges::find(times, -1.f) == times.end();
+    });
+    return times;
+  }
+
   // The kinds of the specials on the board, a letter each, in the order of SkillType.
   std::string Specials() const {
     std::string letters;

@@ -30,21 +30,25 @@ struct Holdings {
   int completed = 0;
   int stage = 0;
   int gold = 0;
-  int lives = 0;  // and those in the inbox
+  int lives = 0;  // and those in the inbox or claimed from it
   int stars = 0;  // in the star chest
   int keys = 0;
   std::array<int, UserData::kBoosterCount> boosters{};
 
   static Holdings Now() {
     const UserData& user = *UserData::Instance();
-    const auto owed = [](const char* key) { return RecordManager::GetIntRecord("Owed", key, 0); };
-    Holdings now{user.GetUserLevel(),
-                 user.GetUserStageLevel(),
-                 user.GetUserGold() + owed("Gold"),
-                 user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owed("Lives"),
-                 user.GetUserStarBox() + owed("Stars"),
-                 user.GetXianshibaoxiangYaoshiNum() + owed("Keys")};
-    for (int id = 1; id <= UserData::kBoosterCount; ++id) now.boosters[id - 1] = user.GetUserPropByID(id);
+    const auto owed = [](const std::string& key) { return RecordManager::GetIntRecord("Owed", key, 0); };
+    const int owedLives = owed("Lives") + owed("StarChestLives") + owed("LevelChestLives") + owed("TimedChestLives");
+    Holdings now{
+        user.GetUserLevel(),
+        user.GetUserStageLevel(),
+        user.GetUserGold() + owed("Gold"),
+        user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owedLives + user.GetClaimedBoxLife(),
+        user.GetUserStarBox() + owed("Stars"),
+        user.GetXianshibaoxiangYaoshiNum() + owed("Keys")};
+    for (int id = 1; id <= UserData::kBoosterCount; ++id) {
+      now.boosters[id - 1] = user.GetUserPropByID(id) + owed(fmt::format("Booster{}", id));
+    }
     return now;
   }
 
