@@ -129,6 +129,36 @@ TEST_F(BatcherTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOne
   EXPECT_TRUE(readied.Pixels() == waited.Pixels());
 }
 
+// A backdrop and pictures that stand still, a piece that moves through them under a picture that stands still too, then
+// a dim and a window. Every frame looks as it would drawn afresh, and once the rest has stood still it is copied.
+TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
+  ASSERT_TRUE(red);
+  const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
+  const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
+  const Quad window = Square(red, {100, 400}, 500, kWhite);
+  const auto scene = [&](float pieceAt) {
+    std::vector<Quad> quads = {backdrop};
+    for (int i = 0; i < 3; ++i) quads.push_back(Square(red, {40, 40 + 400.f * i}, 400, {1, 1, 1, 0.8f}));
+    quads.push_back(Square(red, {pieceAt, 500}, 150, kWhite));
+    quads.push_back(Square(nullptr, {440, 520}, 100, {0, 0, 1, 0.6f}));  // over the piece where it stops
+    quads.push_back(Square(nullptr, {600, 1100}, 80, {1, 1, 0, 1}));     // clear of it
+    for (const Quad& quad : {dim, window}) quads.push_back(quad);
+    return quads;
+  };
+  constexpr int kMovingFrames = 40;
+  Canvas kept;
+  std::vector<float> filled;
+  for (int frame = 0; frame < kMovingFrames + 40; ++frame) {
+    const DrawList list{scene(100 + 8.f * static_cast<float>(std::min(frame, kMovingFrames)))};
+    filled.push_back(kept.Draw(list).filled);
+    Canvas afresh;
+    afresh.Draw(list);
+    ASSERT_TRUE(kept.Pixels() == afresh.Pixels()) << "frame " << frame;
+  }
+  EXPECT_LT(filled[kMovingFrames - 1], filled[0]) << "what stands still is drawn all the same";
+  EXPECT_LT(filled.back(), filled[kMovingFrames - 1]);
+}
+
 // Added light and normal blending in turn, over each other, then plain colour over them.
 TEST_F(BatcherTest, PremultipliedColourDrawsBothBlendingsInOneCallAndLooksTheSame) {
   ASSERT_TRUE(red);

@@ -17,6 +17,12 @@ constexpr float kGlyphOversampling = 1.4f;
 constexpr float kLeastUnblendedShare = 1.f / 16;
 // How far back a quad looks for a batch of its own texture to join.
 constexpr size_t kBatchesLookedBack = 32;
+// A still scene under a dim is drawn once only where it covers more than this many screens.
+constexpr float kLeastStillShare = 1.2f;
+// How many frames a quad must stay the same to count as still.
+constexpr int kFramesToStandStill = 30;
+// How far along the last frame's list a quad is looked for.
+constexpr size_t kQuadsLookedAhead = 8;
 // How long a frame may spend readying the pictures under a cover.
 constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
 
@@ -78,6 +84,14 @@ bool HidesScreen(const Quad& quad, bool opaquePicture, const Rect& visible) {
   const bool solid = quad.blend == Blend::Normal && opaquePicture && Byte(quad.color.a) == 255;
   const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[2] != quad.corners[3];
   return solid && upright && !quad.masked && visible == Rect{{}, Env().screen};
+}
+
+// Plain colour over the whole screen, through which all beneath it shows.
+bool IsDim(const Quad& quad) {
+  const Rect visible = Bounds(quad.corners).Intersection(quad.clip);
+  const bool upright = quad.corners[0].y == quad.corners[1].y && quad.corners[2] != quad.corners[3];
+  return !quad.sprite && quad.glyph.code == 0 && !quad.masked && upright && quad.color.a >= Painter::kInvisible &&
+         Byte(quad.color.a) < 255 && visible == Rect{{}, Env().screen};
 }
 
 std::array<Corner, 4> Place(const Quad& quad, const TextureStore::Region& region) {
@@ -142,7 +156,132 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
       textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
     }
   }
-  for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
+  // A dim over the whole screen hides much of the scene beneath it, but none of its cost.
+  size_t dim = list.quads.size();
+  for (size_t i = list.quads.size(); i-- > firstSeen + 1;) {
+    if (IsDim(list.quads[i])) {
+      dim = i;
+      break;
+    }
+  }
+  if (dim == list.quads.size()) {
+    still_ = {};
+    for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
+  } else {
+    const std::span<const Quad> underDim = std::span(list.quads).subspan(firstSeen, dim - firstSeen);
+    const bool copied = DrawStill(underDim, list, stats);
+    for (size_t i = 0; i < underDim.size(); ++i) {
+      if (!copied || !still_.now[i]) Add(underDim[i], list.masks);
+    }
+    for (const Quad& quad : std::span(list.quads).subspan(dim)) Add(quad, list.masks);
+  }
+  Flush(stats);
+  return stats;
+}
+
+void Batcher::Trim(const DrawList& list) {
+  textures_.Trim(list);
+  still_.drawn = false;
+}
+
+bool Batcher::DrawStill(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats) {
+  const bool masked = std::ranges::any_of(underDim, &Quad::masked);
+  const std::span<const Rect> masks = masked ? std::span(list.masks) : std::span<const Rect>();
+  const bool sameView = std::ranges::equal(masks, still_.masks) && toOutput_.x == still_.toOutput.x &&
+                        toOutput_.y == still_.toOutput.y && toOutput_.origin == still_.toOutput.origin;
+  if (!sameView) {
+    still_ = {};
+    still_.masks.assign(masks.begin(), masks.end());
+    still_.toOutput = toOutput_;
+  }
+  // Each quad is matched with the same one of the last frame, where there is one: a spark that comes or goes moves
+  // the others along the list.
+  std::vector<int> unchangedFor(underDim.size(), 0);
+  const std::vector<Quad>& before = still_.quads;
+  const auto foundAhead = [](std::span<const Quad> quads, size_t from, const Quad& quad) -> size_t {
+    for (size_t k = from; k < std::min(quads.size(), from + kQuadsLookedAhead); ++k) {
+      if (quads[k] == quad) return k;
+    }
+    return quads.size();
+  };
+  for (size_t i = 0, j = 0; i < underDim.size(); ++i) {
+    if (const size_t k = foundAhead(before, j, underDim[i]); k < before.size()) {
+      unchangedFor[i] = std::min(still_.unchangedFor[k] + 1, kFramesToStandStill);
+      j = k + 1;
+    } else if (j < before.size() && foundAhead(underDim, i + 1, before[j]) == underDim.size()) {
+      ++j;  // changed, rather than come
+    }
+  }
+  still_.quads.assign(underDim.begin(), underDim.end());
+  still_.unchangedFor = std::move(unchangedFor);
+
+  // What has changed of late, and what lies over it, is drawn afresh each frame, in its order; the rest is still.
+  const float margin = 2 / std::abs(toOutput_.x.x);
+  std::vector<Rect>& movingBounds = scratchRects_;
+  movingBounds.clear();
+  still_.now.assign(underDim.size(), false);
+  std::vector<Quad> stillQuads;
+  float stillArea = 0;
+  for (size_t i = 0; i < underDim.size(); ++i) {
+    const Quad& quad = underDim[i];
+    const Rect visible = Bounds(quad.corners).Intersection(quad.clip);
+    const Rect reach{visible.min - margin, visible.max + margin};
+    const bool under = std::ranges::any_of(movingBounds, [&](const Rect& r) { return !r.Intersection(reach).Empty(); });
+    if (still_.unchangedFor[i] < kFramesToStandStill || under) {
+      movingBounds.push_back(reach);
+      continue;
+    }
+    still_.now[i] = true;
+    stillQuads.push_back(quad);
+    if (quad.color.a >= Painter::kInvisible) stillArea += Area(visible);
+  }
+  // The picture is drawn again once the same things have stood still for two frames, so that one flickering in and
+  // out of it does not cost a picture a frame.
+  const bool settled = stillQuads == still_.stillBefore;
+  const bool upToDate = still_.drawn && stillQuads == still_.drawnQuads;
+  still_.stillBefore = std::move(stillQuads);
+  // Copying the still part costs a screen of its own, and is worth it only where that part covers much more.
+  if (stillArea < Area({{}, Env().screen}) * kLeastStillShare) return false;
+  if (!upToDate && (!settled || !DrawStillPicture(underDim, list, stats))) return false;
+  SDL_RenderCopy(renderer_, still_.picture.get(), nullptr, nullptr);
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(still_.picture.get(), nullptr, nullptr, &width, &height);
+  ++stats.drawCalls;
+  stats.triangles += 2;
+  stats.filled += static_cast<float>(width) * static_cast<float>(height);
+  return true;
+}
+
+bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats) {
+  int width = 0;
+  int height = 0;
+  if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    return false;
+  }
+  int pictureWidth = 0;
+  int pictureHeight = 0;
+  if (still_.picture) SDL_QueryTexture(still_.picture.get(), nullptr, nullptr, &pictureWidth, &pictureHeight);
+  if (pictureWidth != width || pictureHeight != height) {
+    still_.picture.reset(
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  }
+  if (!still_.picture || SDL_SetRenderTarget(renderer_, still_.picture.get()) != 0) return false;
+  SDL_SetTextureBlendMode(still_.picture.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
+  // In the colour of the surround, which the screen has just been cleared with.
+  SDL_RenderClear(renderer_);
+  for (size_t i = 0; i < underDim.size(); ++i) {
+    if (still_.now[i]) Add(underDim[i], list.masks);
+  }
+  Flush(stats);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  still_.drawnQuads = still_.stillBefore;
+  still_.drawn = true;
+  return true;
+}
+
+void Batcher::Flush(DrawStats& stats) {
   for (const Batch& batch : std::span(batches_).first(batchesUsed_)) {
     if (batch.vertices.empty()) continue;
     SDL_SetTextureBlendMode(batch.texture, batch.blend);
@@ -155,7 +294,7 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     stats.filled += filled;
     if (batch.blend != SDL_BLENDMODE_NONE) stats.blended += filled;
   }
-  return stats;
+  batchesUsed_ = 0;
 }
 
 void Batcher::Add(const Quad& given, std::span<const Rect> masks) {

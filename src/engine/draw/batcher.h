@@ -2,11 +2,13 @@
 // they never break a batch, and a quad joins an earlier batch of its texture when nothing drawn in between overlaps
 // it: the frame looks the same, and a map point's picture and its number no longer take two calls each. Where the
 // renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
-// the layers of an effect share their batches.
+// the layers of an effect share their batches. A still scene under a dim over the whole screen, such as a board under
+// its win window, is drawn once into a picture of the screen's size and copied from then on.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,7 +23,7 @@ class Batcher {
 
   // toOutput maps the logical screen to the renderer's pixels.
   DrawStats Draw(const DrawList& list, const Affine& toOutput);
-  void Trim(const DrawList& list) { textures_.Trim(list); }
+  void Trim(const DrawList& list);
 
   struct Corner {
     Vec2 position;
@@ -36,7 +38,26 @@ class Batcher {
     std::vector<SDL_Vertex> vertices;
   };
 
+  // The scene under a dim, as far as it stands still.
+  struct StillUnder {
+    std::vector<Quad> quads;  // of the last frame, from the first one seen to the dim
+    std::vector<Rect> masks;  // of the frame, where one of those quads is masked
+    Affine toOutput;
+    std::vector<int> unchangedFor;  // frames, of each of those quads, up to the number that counts as still
+    std::vector<bool> now;          // which of those quads are still in this frame
+    std::vector<Quad> stillBefore;  // the still ones of the last frame
+    std::vector<Quad> drawnQuads;   // the ones in the picture
+    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture{nullptr, &SDL_DestroyTexture};
+    bool drawn = false;
+  };
+
+  // Copies the still part of the scene under a dim, drawing it first where need be. False where that is not worth it
+  // (or cannot be done), and the whole scene is drawn.
+  bool DrawStill(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats);
+  bool DrawStillPicture(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats);
   void Add(const Quad& quad, std::span<const Rect> masks);
+  // Draws the batches, and starts the next ones afresh.
+  void Flush(DrawStats& stats);
   // The batch that a quad of this texture and blend, within these bounds, can join without changing the picture.
   Batch& BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds);
   void Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
@@ -48,7 +69,9 @@ class Batcher {
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
   size_t batchesUsed_ = 0;
+  StillUnder still_;
   std::vector<Corner> polygon_;
+  std::vector<Rect> scratchRects_;
   std::vector<Corner> scratch_;
 };
 

@@ -15,6 +15,8 @@ struct Glyph {
   char32_t code = 0;
   short size = 0;
   short outline = 0;
+
+  bool operator==(const Glyph&) const = default;
 };
 
 struct Quad {
@@ -26,6 +28,8 @@ struct Quad {
   Blend blend = Blend::Normal;
   bool masked = false;
   Rect clip;
+
+  bool operator==(const Quad&) const = default;
 };
 
 struct DrawList {

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPageSide = 2048;
 constexpr int kLargestPacked = 260;
 constexpr int kShelfStep = 8;
-constexpr size_t kMostPagesKept = 2;
+constexpr size_t kMostPagesKept = 1;
 constexpr int kLargestGlyph = 256;
 constexpr unsigned kMostDecoders = 4;
 constexpr int kDecoderNiceness = 10;

@@ -52,7 +52,8 @@ class TextureStore {
   bool IsOpaque(Sprite sprite) const;
   // density is texels to a logical pixel.
   const Region& Find(Glyph glyph, float density);
-  // Frees the large pictures that the list does not use, and the atlas if it has grown big.
+  // Frees the large pictures that the list does not use, and the atlas once it has spilled onto a second page: the
+  // next scene's pictures are packed afresh, so that they share one page and draw in few calls.
   void Trim(const DrawList& list);
 
  private:
