@@ -162,9 +162,9 @@ void TreasureChestWindow::ClickWindow() {
   if (phase_ == Phase::Dealing) Time::SetScale(kHurriedTimeScale);
 }
 
-// A card that has been shown is the player's, even if the game is killed before it is claimed: the chest is spent and
-// its cards are owed, all in one save, before the first of them shows. In that order, since a kill between the two may
-// lose cards that nobody has seen, but never leaves a chest to be opened again after its cards were owed.
+// A card that has been shown is the player's, even if the game is killed before it is claimed: before the first of
+// them shows, the chest is spent and then the deal is owed, its cards in one save. In that order, since a kill between
+// the two may lose cards that nobody has seen, but never leaves a chest to be opened again after its cards were owed.
 void TreasureChestWindow::Deal() {
   drawn_ = DrawChestCards(type_);
   if (!spent_) AddChestNum();
