@@ -135,7 +135,7 @@ TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
   ASSERT_TRUE(red);
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
-  const Quad window = Square(red, {100, 400}, 500, kWhite);
+  const Quad window = Square(red, {100, 900}, 300, kWhite);  // clear of where the piece and what is over it meet
   const auto scene = [&](float pieceAt) {
     std::vector<Quad> quads = {backdrop};
     for (int i = 0; i < 3; ++i) quads.push_back(Square(red, {40, 40 + 400.f * i}, 400, {1, 1, 1, 0.8f}));
