@@ -67,6 +67,16 @@ class Canvas {
   std::unique_ptr<Batcher> batcher_;
 };
 
+// Of any channel of any pixel. A dim drawn into a picture, rather than onto the screen, may round its blending a level
+// or two the other way.
+int WorstDifference(const std::vector<Uint8>& pixels, const std::vector<Uint8>& others) {
+  int worst = pixels.size() == others.size() ? 0 : 255;
+  for (size_t i = 0; i < std::min(pixels.size(), others.size()); ++i) {
+    worst = std::max(worst, std::abs(pixels[i] - others[i]));
+  }
+  return worst;
+}
+
 class BatcherTest : public EngineTest {
  protected:
   BatcherTest() { LoadSample(); }
@@ -130,12 +140,13 @@ TEST_F(BatcherTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOne
 }
 
 // A backdrop and pictures that stand still, a piece that moves through them under a picture that stands still too, then
-// a dim and a window. Every frame looks as it would drawn afresh, and once the rest has stood still it is copied.
+// a dim and a window. Every frame looks as it would drawn afresh, and once the rest has stood still it is copied, with
+// the dim in it but around the piece while it moves.
 TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
   ASSERT_TRUE(red);
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
-  const Quad window = Square(red, {100, 400}, 500, kWhite);
+  const Quad window = Square(red, {100, 900}, 300, kWhite);  // clear of where the piece and what is over it meet
   const auto scene = [&](float pieceAt) {
     std::vector<Quad> quads = {backdrop};
     for (int i = 0; i < 3; ++i) quads.push_back(Square(red, {40, 40 + 400.f * i}, 400, {1, 1, 1, 0.8f}));
@@ -153,10 +164,11 @@ TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
     filled.push_back(kept.Draw(list).filled);
     Canvas afresh;
     afresh.Draw(list);
-    ASSERT_TRUE(kept.Pixels() == afresh.Pixels()) << "frame " << frame;
+    ASSERT_LE(WorstDifference(kept.Pixels(), afresh.Pixels()), 2) << "frame " << frame;
   }
   EXPECT_LT(filled[kMovingFrames - 1], filled[0]) << "what stands still is drawn all the same";
   EXPECT_LT(filled.back(), filled[kMovingFrames - 1]);
+  EXPECT_LT(filled.back(), 1.5f * kWidth * kHeight) << "the dim is drawn afresh over a scene that stands still";
 }
 
 // Added light and normal blending in turn, over each other, then plain colour over them.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <glm/common.hpp>
+#include <numeric>
 
 #include "engine/core/environment.h"
 
@@ -21,6 +22,8 @@ constexpr size_t kBatchesLookedBack = 32;
 constexpr float kLeastStillShare = 1.2f;
 // How many frames a quad must stay the same to count as still.
 constexpr int kFramesToStandStill = 30;
+// How much room the hole in a still dim leaves around what moves, in logical pixels.
+constexpr float kHoleRoom = 24;
 // How far along the last frame's list a quad is looked for.
 constexpr size_t kQuadsLookedAhead = 8;
 // How long a frame may spend readying the pictures under a cover.
@@ -71,6 +74,39 @@ bool TrimToInk(Quad& quad, const Rect& ink) {
   quad.corners = {at(from), at({to.x, from.y}), at(to), at({from.x, to.y})};
   quad.uv = {kept.min, {kept.max.x, kept.min.y}, kept.max, {kept.min.x, kept.max.y}};
   return true;
+}
+
+// Cuts an area into the parts outside the holes and those inside, in bands between their edges.
+void SplitByHoles(const Rect& area, std::span<const Rect> holes, std::vector<Rect>& outside,
+                  std::vector<Rect>& inside) {
+  outside.clear();
+  inside.clear();
+  std::vector<float> edges = {area.min.y, area.max.y};
+  for (const Rect& hole : holes) {
+    for (const float y : {hole.min.y, hole.max.y}) edges.push_back(std::clamp(y, area.min.y, area.max.y));
+  }
+  std::ranges::sort(edges);
+  std::vector<Rect> across;
+  for (size_t i = 0; i + 1 < edges.size(); ++i) {
+    const float low = edges[i];
+    const float high = edges[i + 1];
+    if (low >= high) continue;
+    across.clear();
+    for (const Rect& hole : holes) {
+      const Rect part = Rect{{hole.min.x, low}, {hole.max.x, high}}.Intersection(area);
+      if (hole.min.y < high && hole.max.y > low && !part.Empty()) across.push_back(part);
+    }
+    std::ranges::sort(across, {}, [](const Rect& part) { return part.min.x; });
+    float x = area.min.x;
+    for (const Rect& part : across) {
+      if (part.min.x > x) outside.push_back({{x, low}, {part.min.x, high}});
+      if (part.max.x > x) {
+        inside.push_back({{std::max(x, part.min.x), low}, {part.max.x, high}});
+        x = part.max.x;
+      }
+    }
+    if (x < area.max.x) outside.push_back({{x, low}, {area.max.x, high}});
+  }
 }
 
 Rect Bounds(std::span<const Vec2> points) {
@@ -169,11 +205,20 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
   } else {
     const std::span<const Quad> underDim = std::span(list.quads).subspan(firstSeen, dim - firstSeen);
-    const bool copied = DrawStill(underDim, list, stats);
+    const bool copied = DrawStill(underDim, list.quads[dim], list, stats);
     for (size_t i = 0; i < underDim.size(); ++i) {
       if (!copied || !still_.now[i]) Add(underDim[i], list.masks);
     }
-    for (const Quad& quad : std::span(list.quads).subspan(dim)) Add(quad, list.masks);
+    if (!copied || !still_.dimInPicture) {
+      Add(list.quads[dim], list.masks);
+    } else {
+      Quad inHole = list.quads[dim];
+      for (const Rect& clip : still_.dimInside) {
+        inHole.clip = clip;
+        Add(inHole, list.masks);
+      }
+    }
+    for (const Quad& quad : std::span(list.quads).subspan(dim + 1)) Add(quad, list.masks);
   }
   Flush(stats);
   return stats;
@@ -184,7 +229,7 @@ void Batcher::Trim(const DrawList& list) {
   still_.drawn = false;
 }
 
-bool Batcher::DrawStill(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats) {
+bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats) {
   const bool masked = std::ranges::any_of(underDim, &Quad::masked);
   const std::span<const Rect> masks = masked ? std::span(list.masks) : std::span<const Rect>();
   const bool sameView = std::ranges::equal(masks, still_.masks) && toOutput_.x == still_.toOutput.x &&
@@ -214,6 +259,8 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const DrawList& list, Dr
   }
   still_.quads.assign(underDim.begin(), underDim.end());
   still_.unchangedFor = std::move(unchangedFor);
+  still_.dimFor = dim == still_.dim ? std::min(still_.dimFor + 1, kFramesToStandStill) : 0;
+  still_.dim = dim;
 
   // What has changed of late, and what lies over it, is drawn afresh each frame, in its order; the rest is still.
   const float margin = 2 / std::abs(toOutput_.x.x);
@@ -235,14 +282,43 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const DrawList& list, Dr
     stillQuads.push_back(quad);
     if (quad.color.a >= Painter::kInvisible) stillArea += Area(visible);
   }
+  // A dim that stands still goes into the picture too, but for holes around what moves beneath it, where it is drawn
+  // afresh over what moves. The holes only grow, and by more than they must, so that the picture seldom changes; their
+  // edges fall between the output's pixels, so that no pixel is dimmed twice.
+  // Once the rest changes, and the picture is drawn afresh all the same, they start again around what moves now.
+  still_.dimInPicture = still_.dimFor >= kFramesToStandStill;
+  if (still_.dimInPicture) stillQuads.push_back(dim);
+  const bool sameStill = stillQuads == still_.stillBefore;
+  const std::vector<Rect> holesBefore = still_.holes;
+  if (!sameStill || !still_.dimInPicture) still_.holes.clear();
+  if (still_.dimInPicture) {
+    for (const Rect& moving : movingBounds) {
+      const auto within = [&](const Rect& hole) { return moving.Intersection(hole) == moving; };
+      if (std::ranges::any_of(still_.holes, within)) continue;
+      const Rect output = toOutput_.Bounds({moving.min - kHoleRoom, moving.max + kHoleRoom});
+      Rect hole = toOutput_.Inverse().Bounds({glm::floor(output.min), glm::ceil(output.max)});
+      // Holes that overlap become one, around both.
+      const auto overlaps = [&](const Rect& other) { return !other.Intersection(hole).Empty(); };
+      for (auto other = std::ranges::find_if(still_.holes, overlaps); other != still_.holes.end();
+           other = std::ranges::find_if(still_.holes, overlaps)) {
+        hole = {glm::min(hole.min, other->min), glm::max(hole.max, other->max)};
+        still_.holes.erase(other);
+      }
+      still_.holes.push_back(hole);
+    }
+    SplitByHoles(Bounds(dim.corners).Intersection(dim.clip), still_.holes, still_.dimOutside, still_.dimInside);
+    stillArea += std::accumulate(still_.dimOutside.begin(), still_.dimOutside.end(), 0.f,
+                                 [](float sum, const Rect& part) { return sum + Area(part); });
+  }
+  const bool holesKept = holesBefore == still_.holes;
   // The picture is drawn again once the same things have stood still for two frames, so that one flickering in and
   // out of it does not cost a picture a frame.
-  const bool settled = stillQuads == still_.stillBefore;
-  const bool upToDate = still_.drawn && stillQuads == still_.drawnQuads;
+  const bool settled = sameStill && holesKept;
+  const bool upToDate = still_.drawn && stillQuads == still_.drawnQuads && still_.holes == still_.drawnHoles;
   still_.stillBefore = std::move(stillQuads);
   // Copying the still part costs a screen of its own, and is worth it only where that part covers much more.
   if (stillArea < Area({{}, Env().screen}) * kLeastStillShare) return false;
-  if (!upToDate && (!settled || !DrawStillPicture(underDim, list, stats))) return false;
+  if (!upToDate && (!settled || !DrawStillPicture(underDim, dim, list, stats))) return false;
   SDL_RenderCopy(renderer_, still_.picture.get(), nullptr, nullptr);
   int width = 0;
   int height = 0;
@@ -253,7 +329,8 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const DrawList& list, Dr
   return true;
 }
 
-bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats) {
+bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, const DrawList& list,
+                               DrawStats& stats) {
   int width = 0;
   int height = 0;
   if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
@@ -274,9 +351,17 @@ bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const DrawList& l
   for (size_t i = 0; i < underDim.size(); ++i) {
     if (still_.now[i]) Add(underDim[i], list.masks);
   }
+  if (still_.dimInPicture) {
+    Quad part = dim;
+    for (const Rect& clip : still_.dimOutside) {
+      part.clip = clip;
+      Add(part, list.masks);
+    }
+  }
   Flush(stats);
   SDL_SetRenderTarget(renderer_, nullptr);
   still_.drawnQuads = still_.stillBefore;
+  still_.drawnHoles = still_.holes;
   still_.drawn = true;
   return true;
 }

@@ -47,14 +47,21 @@ class Batcher {
     std::vector<bool> now;          // which of those quads are still in this frame
     std::vector<Quad> stillBefore;  // the still ones of the last frame
     std::vector<Quad> drawnQuads;   // the ones in the picture
+    Quad dim;                       // of the last frame
+    int dimFor = 0;                 // frames it has stayed the same, up to the number that counts as still
+    bool dimInPicture = false;      // in this frame, but for the holes
+    std::vector<Rect> holes;        // in the dim, around all that has moved beneath it
+    std::vector<Rect> drawnHoles;   // the ones in the picture
+    std::vector<Rect> dimOutside;   // of this frame's dim, the parts in the picture
+    std::vector<Rect> dimInside;    // and the parts in the holes
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture{nullptr, &SDL_DestroyTexture};
     bool drawn = false;
   };
 
   // Copies the still part of the scene under a dim, drawing it first where need be. False where that is not worth it
   // (or cannot be done), and the whole scene is drawn.
-  bool DrawStill(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats);
-  bool DrawStillPicture(std::span<const Quad> underDim, const DrawList& list, DrawStats& stats);
+  bool DrawStill(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats);
+  bool DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats);
   void Add(const Quad& quad, std::span<const Rect> masks);
   // Draws the batches, and starts the next ones afresh.
   void Flush(DrawStats& stats);
