@@ -58,6 +58,8 @@ class Batcher {
     bool drawn = false;
   };
 
+  // Draws a speck with each kind of call that frames make, on the screen and into a picture, and clears it again.
+  void Prime();
   // Copies the still part of the scene under a dim, drawing it first where need be. False where that is not worth it
   // (or cannot be done), and the whole scene is drawn.
   bool DrawStill(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats);
