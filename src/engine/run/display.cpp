@@ -133,6 +133,8 @@ void Display::Draw(const Game& game) {
   if (std::exchange(device.releasesSeen, Resources::ReleaseRequests()) != Resources::ReleaseRequests()) {
     device.batcher->Trim(device.list);
   }
+  // Taken after the trim, which lets go of what was expected before it, so that a new scene's own expectations stay.
+  device.batcher->Expect(Resources::TakeExpectedPictures());
   SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_RenderClear(device.renderer.get());
   device.stats = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
