@@ -94,7 +94,7 @@ TEST_F(MotionTest, PathsPassTheirPointsAtAnEvenSpeed) {
 }
 
 // Those of its objects and of what it includes, of lists, and of its rigs' bones, at rest and only later in an
-// animation.
+// animation; not those of an object that is switched off.
 TEST_F(MotionTest, ATemplatesPicturesAreFoundWithThoseOfItsRigs) {
   Provide("Flag.rig", R"({"bones": [{"name": "cloth", "picture": "Sample/red"}],
     "animations": {"flap": {"duration": 1, "bones": {"cloth": {"picture": [[0.5, "Sample/panel"]]}}}}})");
@@ -103,10 +103,17 @@ TEST_F(MotionTest, ATemplatesPicturesAreFoundWithThoseOfItsRigs) {
     {"name": "Flag", "Skeleton": {"rig": "Flag"}},
     {"name": "Sparks", "ParticleSystem": {"picture": ["Sample/large", "Sample/white"]}},
     {"name": "Label", "Text": {"text": "Sample"}}]})");
-  std::vector<std::string> paths;
-  for (const Sprite picture : PicturesOf("Mast")) paths.push_back(picture->path);
-  EXPECT_THAT(paths, testing::UnorderedElementsAre("Sample/white", "Sample/red", "Sample/panel", "Sample/large"));
-  EXPECT_THAT(PicturesOf("Nowhere"), testing::IsEmpty());
+  Provide("Furled",
+          R"({"include": "Pole", "children": [{"name": "Flag", "active": false, "Skeleton": {"rig": "Flag"}}]})");
+  const auto paths = [](std::string_view path) {
+    std::vector<std::string> found;
+    for (const Sprite picture : PicturesOf(path)) found.push_back(picture->path);
+    return found;
+  };
+  EXPECT_THAT(paths("Mast"),
+              testing::UnorderedElementsAre("Sample/white", "Sample/red", "Sample/panel", "Sample/large"));
+  EXPECT_THAT(paths("Furled"), testing::ElementsAre("Sample/white"));
+  EXPECT_THAT(paths("Nowhere"), testing::IsEmpty());
 }
 
 TEST_F(MotionTest, SkeletonPlaysItsTemplatesAnimationOnlyWhileSwitchedOn) {

@@ -124,7 +124,9 @@ void AddPictures(const Json& value, std::vector<Sprite>& pictures) {
   for (const Json& item : value) AddPictures(item, pictures);
 }
 
+// A switched-off object, such as a window's frame for another kind of level, may never show.
 void AddPictures(const TemplateNode& node, std::vector<Sprite>& pictures) {
+  if (!node.active) return;
   for (const TemplateNode::Part& part : node.components) {
     if (!part.fields) continue;
     for (const auto& [key, value] : part.fields->items()) {

@@ -68,9 +68,9 @@ struct Rig {
   std::vector<RigAnimation> animations;
 };
 
-// The pictures that a template's objects show, those of their rigs among them, once each: what to expect
-// (Resources::ExpectPictures) before it is made. None for a template that is not there; throws ResourceError where it
-// or one of its rigs is malformed.
+// The pictures that a template's objects show as it is made, those of their rigs among them, once each: what to expect
+// (Resources::ExpectPictures) before it is made. Switched-off objects are left out. None for a template that is not
+// there; throws ResourceError where it or one of its rigs is malformed.
 std::vector<Sprite> PicturesOf(std::string_view templatePath);
 
 }  // namespace qm
