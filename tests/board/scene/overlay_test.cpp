@@ -38,12 +38,13 @@ TEST(Opening, TheGoalSlidesAwayAtTheBannersLastCue) {
   EXPECT_FLOAT_EQ(last, 800);
 }
 
-// As the board's scene arrives, under the cover of the scene change, which waits for them: the banner's rig, and the
-// window's own goal picture.
+// As the board's scene arrives, under the cover of the scene change, which waits for them: the banner's rig and the
+// window's own goal picture, and the word that praises a cascade, which waits switched off.
 TEST(Opening, TheBannersPicturesAreExpectedUnderTheCoverOfTheSceneChange) {
   LevelGame game;
   game.Start({.layout = kLonePieces, .targetCount = 20});
-  const Names banner = {"FXPre/Role/band", "FXPre/Role/plate", "Rigs/Mascot/eyes_happy", "Target/target_1"};
+  const Names banner = {"FXPre/Role/band", "FXPre/Role/plate", "Rigs/Mascot/eyes_happy", "Target/target_1",
+                        "UI/Combo/game_text_good"};
   ExpectedOf({});
   const Ref<GameScene> played = GameScene::Instance();
   GameEntry::ChangeScene(ApplicationManager::GameScene);
