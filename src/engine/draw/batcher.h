@@ -3,7 +3,8 @@
 // it: the frame looks the same, and a map point's picture and its number no longer take two calls each. Where the
 // renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
 // the layers of an effect share their batches. A still scene under a dim over the whole screen, such as a board under
-// its win window, is drawn once into a picture of the screen's size and copied from then on.
+// its win window, is drawn once into a picture of the screen's size and copied from then on, with the dim once that
+// stands still too, and with what stands still over the dim and over nothing that moves.
 #pragma once
 
 #include <SDL.h>
