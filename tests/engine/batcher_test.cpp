@@ -202,28 +202,43 @@ TEST_F(BatcherTest, ACoverWaitsForWhatIsExpectedAfterTheSceneChange) {
   }
 }
 
-// A backdrop and pictures that stand still, a piece that moves through them under a picture that stands still too, then
-// a dim and a window. Every frame looks as it would drawn afresh, and once the rest has stood still it is copied, with
-// the dim in it but around the piece while it moves.
+// A backdrop and pictures that stand still, a piece that moves through them under a picture that stands still too, and
+// two bars that never stop, in an L; then a dim, and over it a window, a label over one of the bars, and a ray that
+// never stops under a label of its own. Every frame looks as it would drawn afresh, and once the rest has stood still
+// it is copied, with the dim and the window in it, the dim but for holes around what moves beneath it (one for each
+// bar, not the box around the L), and the labels not.
 TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
   ASSERT_TRUE(red);
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
-  const Quad window = Square(red, {100, 900}, 300, kWhite);  // clear of where the piece and what is over it meet
-  const auto scene = [&](float pieceAt) {
+  const Quad panel = Square(nullptr, {40, 700}, 480, {0.9f, 0.8f, 0.6f, 0.9f});  // clear of all that moves
+  const auto bar = [](Vec2 min, Vec2 max, float bob) {
+    Quad quad = Square(nullptr, min, 1, {1, 0.5f, 0, 1});
+    quad.corners = {{{min.x + bob, min.y}, {max.x + bob, min.y}, {max.x + bob, max.y}, {min.x + bob, max.y}}};
+    return quad;
+  };
+  const auto scene = [&](float pieceAt, float bob, float windowAlpha) {
     std::vector<Quad> quads = {backdrop};
     for (int i = 0; i < 3; ++i) quads.push_back(Square(red, {40, 40 + 400.f * i}, 400, {1, 1, 1, 0.8f}));
     quads.push_back(Square(red, {pieceAt, 500}, 150, kWhite));
     quads.push_back(Square(nullptr, {440, 520}, 100, {0, 0, 1, 0.6f}));  // over the piece where it stops
     quads.push_back(Square(nullptr, {600, 1100}, 80, {1, 1, 0, 1}));     // clear of it
-    for (const Quad& quad : {dim, window}) quads.push_back(quad);
+    quads.push_back(bar({40, 60}, {600, 100}, bob));
+    quads.push_back(bar({580, 60}, {620, 1000}, bob));
+    for (const Quad& quad : {dim, panel, Square(red, {100, 900}, 300, {1, 1, 1, windowAlpha})}) quads.push_back(quad);
+    quads.push_back(Square(nullptr, {200, 70}, 40, kWhite));  // over the hole around a bar
+    quads.push_back(Square(red, {450, 1000 + bob}, 100, kWhite));
+    quads.push_back(Square(nullptr, {500, 1050}, 80, {0, 1, 1, 0.7f}));  // over the ray
     return quads;
   };
   constexpr int kMovingFrames = 40;
+  constexpr int kWindowFadesAt = 50;  // once it is in the picture, and the scene under it is not
   Canvas kept;
   std::vector<float> filled;
-  for (int frame = 0; frame < kMovingFrames + 40; ++frame) {
-    const DrawList list{scene(100 + 8.f * static_cast<float>(std::min(frame, kMovingFrames)))};
+  for (int frame = 0; frame < kMovingFrames + 55; ++frame) {
+    const float bob = 4.f * static_cast<float>(frame % 3);
+    const DrawList list{
+        scene(100 + 8.f * static_cast<float>(std::min(frame, kMovingFrames)), bob, frame < kWindowFadesAt ? 1 : 0.6f)};
     filled.push_back(kept.Draw(list).filled);
     Canvas afresh;
     afresh.Draw(list);
@@ -231,7 +246,36 @@ TEST_F(BatcherTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItShows) {
   }
   EXPECT_LT(filled[kMovingFrames - 1], filled[0]) << "what stands still is drawn all the same";
   EXPECT_LT(filled.back(), filled[kMovingFrames - 1]);
-  EXPECT_LT(filled.back(), 1.5f * kWidth * kHeight) << "the dim is drawn afresh over a scene that stands still";
+  // The copy, what moves and the dim over it, and the labels: a quarter of a screen on top of the copy.
+  EXPECT_LT(filled.back(), 1.3f * kWidth * kHeight) << "the window, or the dim around the bars, is drawn afresh";
+}
+
+// Sparks that never stop, scattered under a dim that stands still: however many there are, the dim keeps few holes, and
+// each frame looks as it would drawn afresh.
+TEST_F(BatcherTest, ManyThingsMovingUnderAStillDimLeaveItFewHoles) {
+  const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
+  const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
+  constexpr int kSparks = 40;
+  Canvas kept;
+  DrawStats drawn;
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<Quad> quads = {backdrop};
+    for (int i = 0; i < kSparks; ++i) {
+      const Vec2 at{20 + 140.f * static_cast<float>(i % 5) + 4.f * static_cast<float>(frame % 3),
+                    20 + 31.f * static_cast<float>(i)};
+      quads.push_back(Square(nullptr, at, 12, {1, 1, 0.5f, 1}));
+    }
+    quads.push_back(dim);
+    const DrawList list{quads};
+    drawn = kept.Draw(list);
+    Canvas afresh;
+    afresh.Draw(list);
+    ASSERT_LE(WorstDifference(kept.Pixels(), afresh.Pixels()), 2) << "frame " << frame;
+  }
+  EXPECT_LT(drawn.filled, 2 * kWidth * kHeight) << "the still scene is drawn afresh";
+  // Each spark in a hole of its own would cut the dim into some five parts a spark; the copy is two triangles.
+  const int dimParts = (drawn.triangles - 2 - 2 * kSparks) / 2;
+  EXPECT_LT(dimParts, 2 * kSparks) << "the dim has a hole for each spark";
 }
 
 // Added light and normal blending in turn, over each other, then plain colour over them.

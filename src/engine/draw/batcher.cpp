@@ -25,6 +25,10 @@ constexpr float kLeastStillShare = 1.2f;
 constexpr int kFramesToStandStill = 30;
 // How much room the hole in a still dim leaves around what moves, in logical pixels.
 constexpr float kHoleRoom = 24;
+// Two overlapping holes in a still dim become the box around both where that adds at most this share of what they
+// cover; and there are never more holes than this.
+constexpr float kMostSpareInJoinedHole = 0.25f;
+constexpr size_t kMostHoles = 8;
 // How far along the last frame's list a quad is looked for.
 constexpr size_t kQuadsLookedAhead = 8;
 // Larger than the tiles that a renderer drawing on the processor works in, in output pixels.
@@ -109,6 +113,38 @@ void SplitByHoles(const Rect& area, std::span<const Rect> holes, std::vector<Rec
       }
     }
     if (x < area.max.x) outside.push_back({{x, low}, {area.max.x, high}});
+  }
+}
+
+// Adds a hole to those in a dim. Where it overlaps another and the box around both covers little more than the two,
+// they become that box; elsewhere they stay apart, overlapping or not, which SplitByHoles dims once all the same. So
+// that their bands stay few, past kMostHoles the two whose box adds least become one.
+void AddHole(std::vector<Rect>& holes, Rect hole) {
+  const auto box = [](const Rect& one, const Rect& other) {
+    return Rect{glm::min(one.min, other.min), glm::max(one.max, other.max)};
+  };
+  const auto spare = [&](const Rect& one, const Rect& other) {
+    return Area(box(one, other)) - Area(one) - Area(other) + Area(one.Intersection(other));
+  };
+  const auto joins = [&](const Rect& other) {
+    const float both = Area(hole) + Area(other) - Area(hole.Intersection(other));
+    return !other.Intersection(hole).Empty() && spare(hole, other) <= both * kMostSpareInJoinedHole;
+  };
+  for (auto other = std::ranges::find_if(holes, joins); other != holes.end();
+       other = std::ranges::find_if(holes, joins)) {
+    hole = box(hole, *other);
+    holes.erase(other);
+  }
+  holes.push_back(hole);
+  while (holes.size() > kMostHoles) {
+    std::pair<size_t, size_t> cheapest{0, 1};
+    for (size_t i = 0; i < holes.size(); ++i) {
+      for (size_t k = i + 1; k < holes.size(); ++k) {
+        if (spare(holes[i], holes[k]) < spare(holes[cheapest.first], holes[cheapest.second])) cheapest = {i, k};
+      }
+    }
+    holes[cheapest.first] = box(holes[cheapest.first], holes[cheapest.second]);
+    holes.erase(holes.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
   }
 }
 
@@ -282,21 +318,21 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     still_ = {};
     for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
   } else {
-    const std::span<const Quad> underDim = std::span(list.quads).subspan(firstSeen, dim - firstSeen);
-    const bool copied = DrawStill(underDim, list.quads[dim], list, stats);
-    for (size_t i = 0; i < underDim.size(); ++i) {
-      if (!copied || !still_.now[i]) Add(underDim[i], list.masks);
-    }
-    if (!copied || !still_.dimInPicture) {
-      Add(list.quads[dim], list.masks);
-    } else {
-      Quad inHole = list.quads[dim];
+    const std::span<const Quad> seen = std::span(list.quads).subspan(firstSeen);
+    const size_t dimAt = dim - firstSeen;
+    const bool copied = DrawStill(seen, dimAt, list, stats);
+    for (size_t i = 0; i < seen.size(); ++i) {
+      if (copied && still_.now[i]) continue;
+      if (i != dimAt || !copied || !still_.dimInPicture) {
+        Add(seen[i], list.masks);
+        continue;
+      }
+      Quad inHole = seen[i];
       for (const Rect& clip : still_.dimInside) {
         inHole.clip = clip;
         Add(inHole, list.masks);
       }
     }
-    for (const Quad& quad : std::span(list.quads).subspan(dim + 1)) Add(quad, list.masks);
   }
   Flush(stats);
   return stats;
@@ -316,8 +352,9 @@ void Batcher::Trim(const DrawList& list) {
   still_.drawn = false;
 }
 
-bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats) {
-  const bool masked = std::ranges::any_of(underDim, &Quad::masked);
+bool Batcher::DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats) {
+  const Quad& dim = seen[dimAt];
+  const bool masked = std::ranges::any_of(seen, &Quad::masked);
   const std::span<const Rect> masks = masked ? std::span(list.masks) : std::span<const Rect>();
   const bool sameView = std::ranges::equal(masks, still_.masks) && toOutput_.x == still_.toOutput.x &&
                         toOutput_.y == still_.toOutput.y && toOutput_.origin == still_.toOutput.origin;
@@ -328,7 +365,7 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const D
   }
   // Each quad is matched with the same one of the last frame, where there is one: a spark that comes or goes moves
   // the others along the list.
-  std::vector<int> unchangedFor(underDim.size(), 0);
+  std::vector<int> unchangedFor(seen.size(), 0);
   const std::vector<Quad>& before = still_.quads;
   const auto foundAhead = [](std::span<const Quad> quads, size_t from, const Quad& quad) -> size_t {
     for (size_t k = from; k < std::min(quads.size(), from + kQuadsLookedAhead); ++k) {
@@ -336,38 +373,43 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const D
     }
     return quads.size();
   };
-  for (size_t i = 0, j = 0; i < underDim.size(); ++i) {
-    if (const size_t k = foundAhead(before, j, underDim[i]); k < before.size()) {
+  for (size_t i = 0, j = 0; i < seen.size(); ++i) {
+    if (const size_t k = foundAhead(before, j, seen[i]); k < before.size()) {
       unchangedFor[i] = std::min(still_.unchangedFor[k] + 1, kFramesToStandStill);
       j = k + 1;
-    } else if (j < before.size() && foundAhead(underDim, i + 1, before[j]) == underDim.size()) {
+    } else if (j < before.size() && foundAhead(seen, i + 1, before[j]) == seen.size()) {
       ++j;  // changed, rather than come
     }
   }
-  still_.quads.assign(underDim.begin(), underDim.end());
+  still_.quads.assign(seen.begin(), seen.end());
   still_.unchangedFor = std::move(unchangedFor);
   still_.dimFor = dim == still_.dim ? std::min(still_.dimFor + 1, kFramesToStandStill) : 0;
   still_.dim = dim;
 
-  // What has changed of late, and what lies over it, is drawn afresh each frame, in its order; the rest is still.
+  // What has changed of late, and what lies over it or over a hole in the dim, is drawn afresh each frame, in its
+  // order; the rest is still.
   const float margin = 2 / std::abs(toOutput_.x.x);
-  std::vector<Rect>& movingBounds = scratchRects_;
-  movingBounds.clear();
-  still_.now.assign(underDim.size(), false);
-  std::vector<Quad> stillQuads;
+  still_.now.assign(seen.size(), false);
   float stillArea = 0;
-  for (size_t i = 0; i < underDim.size(); ++i) {
-    const Quad& quad = underDim[i];
+  const auto isStill = [&](size_t i, std::vector<Rect>& afresh, std::span<const Rect> holes) {
+    const Quad& quad = seen[i];
     const Rect visible = Bounds(quad.corners).Intersection(quad.clip);
     const Rect reach{visible.min - margin, visible.max + margin};
-    const bool under = std::ranges::any_of(movingBounds, [&](const Rect& r) { return !r.Intersection(reach).Empty(); });
-    if (still_.unchangedFor[i] < kFramesToStandStill || under) {
-      movingBounds.push_back(reach);
-      continue;
+    const auto meets = [&](const Rect& r) { return !r.Intersection(reach).Empty(); };
+    if (still_.unchangedFor[i] < kFramesToStandStill || std::ranges::any_of(afresh, meets) ||
+        std::ranges::any_of(holes, meets)) {
+      afresh.push_back(reach);
+      return false;
     }
     still_.now[i] = true;
-    stillQuads.push_back(quad);
     if (quad.color.a >= Painter::kInvisible) stillArea += Area(visible);
+    return true;
+  };
+  std::vector<Rect>& movingBounds = scratchRects_;
+  movingBounds.clear();
+  std::vector<Quad> stillQuads;
+  for (size_t i = 0; i < dimAt; ++i) {
+    if (isStill(i, movingBounds, {})) stillQuads.push_back(seen[i]);
   }
   // A dim that stands still goes into the picture too, but for holes around what moves beneath it, where it is drawn
   // afresh over what moves. The holes only grow, and by more than they must, so that the picture seldom changes; their
@@ -378,34 +420,35 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const D
   const bool sameStill = stillQuads == still_.stillBefore;
   const std::vector<Rect> holesBefore = still_.holes;
   if (!sameStill || !still_.dimInPicture) still_.holes.clear();
+  std::vector<Quad> stillOver;
   if (still_.dimInPicture) {
     for (const Rect& moving : movingBounds) {
       const auto within = [&](const Rect& hole) { return moving.Intersection(hole) == moving; };
       if (std::ranges::any_of(still_.holes, within)) continue;
       const Rect output = toOutput_.Bounds({moving.min - kHoleRoom, moving.max + kHoleRoom});
-      Rect hole = toOutput_.Inverse().Bounds({glm::floor(output.min), glm::ceil(output.max)});
-      // Holes that overlap become one, around both.
-      const auto overlaps = [&](const Rect& other) { return !other.Intersection(hole).Empty(); };
-      for (auto other = std::ranges::find_if(still_.holes, overlaps); other != still_.holes.end();
-           other = std::ranges::find_if(still_.holes, overlaps)) {
-        hole = {glm::min(hole.min, other->min), glm::max(hole.max, other->max)};
-        still_.holes.erase(other);
-      }
-      still_.holes.push_back(hole);
+      AddHole(still_.holes, toOutput_.Inverse().Bounds({glm::floor(output.min), glm::ceil(output.max)}));
     }
     SplitByHoles(Bounds(dim.corners).Intersection(dim.clip), still_.holes, still_.dimOutside, still_.dimInside);
     stillArea += std::accumulate(still_.dimOutside.begin(), still_.dimOutside.end(), 0.f,
                                  [](float sum, const Rect& part) { return sum + Area(part); });
+    // Over it, such as a window's panel and its text, what stands still and lies over nothing drawn afresh goes into
+    // the picture as well, above the dim.
+    std::vector<Rect> afreshOver;
+    for (size_t i = dimAt + 1; i < seen.size(); ++i) {
+      if (isStill(i, afreshOver, still_.holes)) stillOver.push_back(seen[i]);
+    }
   }
   const bool holesKept = holesBefore == still_.holes;
   // The picture is drawn again once the same things have stood still for two frames, so that one flickering in and
   // out of it does not cost a picture a frame.
-  const bool settled = sameStill && holesKept;
-  const bool upToDate = still_.drawn && stillQuads == still_.drawnQuads && still_.holes == still_.drawnHoles;
+  const bool settled = sameStill && holesKept && stillOver == still_.stillOver;
+  const bool upToDate = still_.drawn && stillQuads == still_.drawnQuads && still_.holes == still_.drawnHoles &&
+                        stillOver == still_.drawnOver;
   still_.stillBefore = std::move(stillQuads);
+  still_.stillOver = std::move(stillOver);
   // Copying the still part costs a screen of its own, and is worth it only where that part covers much more.
   if (stillArea < Area({{}, Env().screen}) * kLeastStillShare) return false;
-  if (!upToDate && (!settled || !DrawStillPicture(underDim, dim, list, stats))) return false;
+  if (!upToDate && (!settled || !DrawStillPicture(seen, dimAt, list, stats))) return false;
   SDL_RenderCopy(renderer_, still_.picture.get(), nullptr, nullptr);
   int width = 0;
   int height = 0;
@@ -416,8 +459,7 @@ bool Batcher::DrawStill(std::span<const Quad> underDim, const Quad& dim, const D
   return true;
 }
 
-bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, const DrawList& list,
-                               DrawStats& stats) {
+bool Batcher::DrawStillPicture(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats) {
   int width = 0;
   int height = 0;
   if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
@@ -435,11 +477,12 @@ bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, 
   SDL_SetTextureScaleMode(still_.picture.get(), SDL_ScaleModeNearest);
   // In the colour of the surround, which the screen has just been cleared with.
   SDL_RenderClear(renderer_);
-  for (size_t i = 0; i < underDim.size(); ++i) {
-    if (still_.now[i]) Add(underDim[i], list.masks);
-  }
-  if (still_.dimInPicture) {
-    Quad part = dim;
+  for (size_t i = 0; i < seen.size(); ++i) {
+    if (i != dimAt || !still_.dimInPicture) {
+      if (still_.now[i]) Add(seen[i], list.masks);
+      continue;
+    }
+    Quad part = seen[i];
     for (const Rect& clip : still_.dimOutside) {
       part.clip = clip;
       Add(part, list.masks);
@@ -448,6 +491,7 @@ bool Batcher::DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, 
   Flush(stats);
   SDL_SetRenderTarget(renderer_, nullptr);
   still_.drawnQuads = still_.stillBefore;
+  still_.drawnOver = still_.stillOver;
   still_.drawnHoles = still_.holes;
   still_.drawn = true;
   return true;

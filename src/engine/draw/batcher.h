@@ -3,7 +3,8 @@
 // it: the frame looks the same, and a map point's picture and its number no longer take two calls each. Where the
 // renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
 // the layers of an effect share their batches. A still scene under a dim over the whole screen, such as a board under
-// its win window, is drawn once into a picture of the screen's size and copied from then on.
+// its win window, is drawn once into a picture of the screen's size and copied from then on, with the dim once that
+// stands still too, and with what stands still over the dim and over nothing that moves.
 #pragma once
 
 #include <SDL.h>
@@ -44,15 +45,17 @@ class Batcher {
     std::vector<SDL_Vertex> vertices;
   };
 
-  // The scene under a dim, as far as it stands still.
+  // The scene under a dim and what lies over it, as far as they stand still.
   struct StillUnder {
-    std::vector<Quad> quads;  // of the last frame, from the first one seen to the dim
+    std::vector<Quad> quads;  // of the last frame, from the first one seen to the last
     std::vector<Rect> masks;  // of the frame, where one of those quads is masked
     Affine toOutput;
     std::vector<int> unchangedFor;  // frames, of each of those quads, up to the number that counts as still
     std::vector<bool> now;          // which of those quads are still in this frame
-    std::vector<Quad> stillBefore;  // the still ones of the last frame
+    std::vector<Quad> stillBefore;  // the still ones of the last frame, up to the dim
     std::vector<Quad> drawnQuads;   // the ones in the picture
+    std::vector<Quad> stillOver;    // the still ones of the last frame over the dim
+    std::vector<Quad> drawnOver;    // the ones in the picture
     Quad dim;                       // of the last frame
     int dimFor = 0;                 // frames it has stayed the same, up to the number that counts as still
     bool dimInPicture = false;      // in this frame, but for the holes
@@ -66,10 +69,10 @@ class Batcher {
 
   // Draws a speck with each kind of call that frames make, on the screen and into a picture, and clears it again.
   void Prime();
-  // Copies the still part of the scene under a dim, drawing it first where need be. False where that is not worth it
-  // (or cannot be done), and the whole scene is drawn.
-  bool DrawStill(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats);
-  bool DrawStillPicture(std::span<const Quad> underDim, const Quad& dim, const DrawList& list, DrawStats& stats);
+  // Copies the still part of what is seen, from the first quad seen to the last, around the dim at dimAt, drawing it
+  // first where need be. False where that is not worth it (or cannot be done), and all of it is drawn.
+  bool DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
+  bool DrawStillPicture(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
   void Add(const Quad& quad, std::span<const Rect> masks);
   // Draws the batches, and starts the next ones afresh.
   void Flush(DrawStats& stats);
