@@ -1,5 +1,4 @@
-// Where frames are drawn: a window, or a picture in memory. Pictures are decoded when they are first drawn, or earlier
-// where they are expected (Resources::ExpectPictures).
+// Where frames are drawn: a window, or a picture in memory. Pictures are decoded when they are first drawn.
 #pragma once
 
 #include <memory>
