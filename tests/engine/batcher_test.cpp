@@ -31,8 +31,8 @@ Quad Square(Sprite sprite, Vec2 min, float side, Color color) {
 // A software renderer's picture, drawn by a batcher of its own.
 class Canvas {
  public:
-  Canvas()
-      : surface_(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface),
+  explicit Canvas(int width = kWidth, int height = kHeight)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface),
         renderer_(SDL_CreateSoftwareRenderer(surface_.get()), SDL_DestroyRenderer),
         batcher_(std::make_unique<Batcher>(renderer_.get())) {}
 
@@ -42,26 +42,26 @@ class Canvas {
       SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
       SDL_RenderClear(renderer_.get());
     }
-    const float scale = kWidth / Env().screen.x;
-    return batcher_->Draw(list, Affine::Of({0, kHeight}, 0, {scale, -scale}));
+    return batcher_->Draw(list, Affine::Of({0, static_cast<float>(surface_->h)}, 0, {Scale(), -Scale()}));
   }
 
   // Of the output pixel that shows this logical point.
   SDL_Color At(Vec2 point) {
     const std::vector<Uint8> pixels = Pixels();
-    const float scale = kWidth / Env().screen.x;
-    const size_t at = static_cast<size_t>(kHeight - 1 - static_cast<int>(point.y * scale)) * surface_->pitch +
-                      static_cast<size_t>(point.x * scale) * 4;
+    const size_t at = static_cast<size_t>(surface_->h - 1 - static_cast<int>(point.y * Scale())) * surface_->pitch +
+                      static_cast<size_t>(point.x * Scale()) * 4;
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
   }
 
   std::vector<Uint8> Pixels() {
     SDL_RenderFlush(renderer_.get());
     const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
-    return {pixels, pixels + static_cast<size_t>(surface_->pitch) * kHeight};
+    return {pixels, pixels + static_cast<size_t>(surface_->pitch) * surface_->h};
   }
 
  private:
+  float Scale() const { return static_cast<float>(surface_->w) / Env().screen.x; }
+
   Surface surface_;
   Renderer renderer_;
   std::unique_ptr<Batcher> batcher_;
@@ -137,6 +137,26 @@ TEST_F(BatcherTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOne
   Canvas waited;
   waited.Draw({{large}});
   EXPECT_TRUE(readied.Pixels() == waited.Pixels());
+}
+
+// Drawn in software over a large screen, a large picture is cut into cells that the renderer can sample: drawn whole,
+// its triangles came out of the wrong part of the picture, or out of memory that was not the picture's at all. The
+// picture stands on its head, so that its triangles end far into it.
+TEST_F(BatcherTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
+  Quad large = Square(Resources::FindSprite("Sample/large"), {0, 0}, Env().screen.y, kWhite);
+  ASSERT_TRUE(large.sprite);
+  large.uv = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  Canvas tall(1080, 1920);
+  tall.Draw({{large}});
+  // It runs from orange at the bottom to blue at the top.
+  for (const float x : {40.f, 360.f, 680.f}) {
+    for (const float y : {20.f, 150.f, 1150.f, 1260.f}) {
+      const SDL_Color seen = tall.At({x, y});
+      const bool top = y > Env().screen.y / 2;
+      EXPECT_GT(int{top ? seen.b : seen.r}, 200) << x << ", " << y;
+      EXPECT_LT(int{top ? seen.r : seen.b}, 100) << x << ", " << y;
+    }
+  }
 }
 
 // A backdrop and pictures that stand still, a piece that moves through them under a picture that stands still too, and

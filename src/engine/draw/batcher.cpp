@@ -35,6 +35,11 @@ constexpr size_t kQuadsLookedAhead = 8;
 constexpr int kPrimingSide = 128;
 // How long a frame may spend readying the pictures under a cover.
 constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
+// A renderer that draws in software finds a texel by multiplying its coordinate by twice its triangle's area, counted
+// in half pixels, in 32 bits: a large triangle from far into a large texture shows the wrong texels, or reads memory
+// that is no texture's at all. Its textured polygons are cut into cells that keep that product under half the range.
+constexpr double kSoftwareTexelProductLimit = 1 << 30;
+constexpr double kSoftwareAreaUnitsPerPixel = 4;
 
 // Blending premultiplied colour, the destination keeps what the source's opacity leaves of it; a source of no opacity
 // adds its colour.
@@ -59,6 +64,14 @@ void Cut(const std::vector<Corner>& polygon, int axis, float limit, float side, 
     const float t = fromDepth / (fromDepth - toDepth);
     kept.push_back({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t)});
     kept.back().position[axis] = limit;
+  }
+}
+
+// Keeps the part of the polygon inside the rectangle.
+void KeepInside(std::vector<Corner>& polygon, const Rect& rect, std::vector<Corner>& scratch) {
+  for (const int axis : {0, 1}) {
+    Cut(polygon, axis, rect.min[axis], 1, scratch);
+    Cut(scratch, axis, rect.max[axis], -1, polygon);
   }
 }
 
@@ -199,6 +212,10 @@ float Coverage(std::span<const SDL_Vertex> triangles) {
 Batcher::Batcher(SDL_Renderer* renderer, bool premultiplyWherePossible)
     : renderer_(renderer),
       premultiplied_(premultiplyWherePossible && SDL_SetRenderDrawBlendMode(renderer, kPremultiplied) == 0),
+      software_([renderer] {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+      }()),
       textures_(renderer, premultiplied_) {
   Prime();
 }
@@ -527,10 +544,19 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
     uncovered = Area(visible);
     for (const Rect& mask : masks) uncovered -= Area(visible.Intersection(mask));
   }
-  if (uncovered < 1) return Emit(vertices, corners, bounds, quad.clip, color);
+  const float cell = CellSide(region.texture);
+  if (uncovered < 1) return Emit(vertices, corners, bounds, quad.clip, color, cell);
   for (const Rect& mask : masks) {
-    if (!visible.Intersection(mask).Empty()) Emit(vertices, corners, bounds, quad.clip.Intersection(mask), color);
+    if (!visible.Intersection(mask).Empty()) Emit(vertices, corners, bounds, quad.clip.Intersection(mask), color, cell);
   }
+}
+
+float Batcher::CellSide(SDL_Texture* texture) const {
+  int width = 0;
+  int height = 0;
+  if (!software_ || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
+  const double pixels = kSoftwareTexelProductLimit / kSoftwareAreaUnitsPerPixel / std::max(width, height);
+  return static_cast<float>(std::sqrt(pixels)) / std::abs(toOutput_.x.x);
 }
 
 Batcher::Batch& Batcher::BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds) {
@@ -556,19 +582,28 @@ Batcher::Batch& Batcher::BatchFor(SDL_Texture* texture, SDL_BlendMode blend, con
 }
 
 void Batcher::Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
-                   const Rect& clip, SDL_Color color) {
+                   const Rect& clip, SDL_Color color, float cellSide) {
   polygon_.assign(corners.begin(), corners.end());
-  if (bounds.Intersection(clip) != bounds) {
-    for (const int axis : {0, 1}) {
-      Cut(polygon_, axis, clip.min[axis], 1, scratch_);
-      Cut(scratch_, axis, clip.max[axis], -1, polygon_);
-    }
-  }
-  for (size_t i = 2; i < polygon_.size(); ++i) {
-    for (const Corner& corner : {polygon_[0], polygon_[i - 1], polygon_[i]}) {
-      const Vec2 position = toOutput_ * corner.position;
-      const Vec2 uv = glm::clamp(corner.uv, 0.f, 1.f);
-      vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+  const Rect kept = bounds.Intersection(clip);
+  if (kept != bounds) KeepInside(polygon_, clip, scratch_);
+  const glm::ivec2 cells = cellSide > 0 ? glm::max(glm::ivec2(glm::ceil(kept.Size() / cellSide)), 1) : glm::ivec2(1);
+  const Vec2 step = kept.Size() / Vec2(cells);
+  for (int row = 0; row < cells.y; ++row) {
+    for (int column = 0; column < cells.x; ++column) {
+      std::vector<Corner>* polygon = &polygon_;
+      if (cells != glm::ivec2(1)) {
+        cell_ = polygon_;
+        const Vec2 from = kept.min + step * Vec2(column, row);
+        KeepInside(cell_, {from, from + step}, scratch_);
+        polygon = &cell_;
+      }
+      for (size_t i = 2; i < polygon->size(); ++i) {
+        for (const Corner& corner : {(*polygon)[0], (*polygon)[i - 1], (*polygon)[i]}) {
+          const Vec2 position = toOutput_ * corner.position;
+          const Vec2 uv = glm::clamp(corner.uv, 0.f, 1.f);
+          vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+        }
+      }
     }
   }
 }

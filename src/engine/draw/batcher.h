@@ -4,7 +4,8 @@
 // renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
 // the layers of an effect share their batches. A still scene under a dim over the whole screen, such as a board under
 // its win window, is drawn once into a picture of the screen's size and copied from then on, with the dim once that
-// stands still too, and with what stands still over the dim and over nothing that moves.
+// stands still too, and with what stands still over the dim and over nothing that moves. A renderer in software gets
+// large textured polygons in cells, since it samples a large triangle wrong.
 #pragma once
 
 #include <SDL.h>
@@ -72,11 +73,14 @@ class Batcher {
   void Flush(DrawStats& stats);
   // The batch that a quad of this texture and blend, within these bounds, can join without changing the picture.
   Batch& BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds);
+  // Of the cells that a textured polygon is cut into, in logical pixels; 0: it is drawn whole.
+  float CellSide(SDL_Texture* texture) const;
   void Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
-            const Rect& clip, SDL_Color color);
+            const Rect& clip, SDL_Color color, float cellSide);
 
   SDL_Renderer* renderer_;
   bool premultiplied_;
+  bool software_;  // see CellSide
   TextureStore textures_;
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
@@ -85,6 +89,7 @@ class Batcher {
   std::vector<Corner> polygon_;
   std::vector<Rect> scratchRects_;
   std::vector<Corner> scratch_;
+  std::vector<Corner> cell_;
 };
 
 }  // namespace qm
