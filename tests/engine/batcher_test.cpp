@@ -53,6 +53,8 @@ class Canvas {
     return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
   }
 
+  Batcher& Drawer() { return *batcher_; }
+
   std::vector<Uint8> Pixels() {
     SDL_RenderFlush(renderer_.get());
     const auto* pixels = static_cast<const Uint8*>(surface_->pixels);
@@ -156,6 +158,66 @@ TEST_F(BatcherTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
       EXPECT_GT(int{top ? seen.b : seen.r}, 200) << x << ", " << y;
       EXPECT_LT(int{top ? seen.r : seen.b}, 100) << x << ", " << y;
     }
+  }
+}
+
+// A large picture that a frame does not show: one expected, which counts as pending until it is ready, as one under a
+// cover does, and one in a quad that is not visible yet, such as a window's as it starts to fade in. Each goes to its
+// texture a strip at a time over the frames before the one that shows it, and draws as one that was waited for.
+TEST_F(BatcherTest, APictureNotShownYetIsReadiedAheadOfTheFrameThatShowsIt) {
+  const Quad large = Square(Resources::FindSprite("Sample/large"), {100, 300}, 500, kWhite);
+  ASSERT_TRUE(large.sprite);
+  Quad unseen = large;
+  unseen.color.a = 0;
+  Canvas waited;
+  waited.Draw({{large}});
+  for (const bool expected : {true, false}) {
+    SCOPED_TRACE(expected ? "expected" : "not visible yet");
+    Canvas readied;
+    const DrawList before = expected ? DrawList{} : DrawList{{unseen}};
+    if (expected) readied.Drawer().Expect(std::array{large.sprite});
+    // Of each frame that left it unready: a busy machine may decode it before the first.
+    std::vector<int> pending;
+    for (int frame = 0; frame < 1000 && !readied.Drawer().IsReady(large.sprite); ++frame) {
+      const int left = readied.Draw(before).picturesPending;
+      if (!readied.Drawer().IsReady(large.sprite)) pending.push_back(left);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(readied.Drawer().IsReady(large.sprite));
+    EXPECT_EQ(readied.Draw(before).picturesPending, 0);
+    EXPECT_THAT(pending, testing::Each(expected ? 1 : 0))
+        << (expected ? "a frame did not wait for it"
+                     : "a cover would wait for the next cover picture, which waits unseen");
+    readied.Draw({{large}});
+    EXPECT_TRUE(readied.Pixels() == waited.Pixels());
+  }
+}
+
+// What is expected and not shown by a scene change is let go with the other large pictures, and not readied again.
+TEST_F(BatcherTest, AnExpectedPictureThatIsNotShownGoesAtATrim) {
+  const Sprite large = Resources::FindSprite("Sample/large");
+  Canvas canvas;
+  canvas.Drawer().Expect(std::array{large});
+  canvas.Drawer().Trim({});
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(canvas.Draw({}).picturesPending, 0);
+  canvas.Drawer().Expect(std::array{large});
+  while (!canvas.Drawer().IsReady(large)) canvas.Draw({});
+  canvas.Drawer().Trim({});
+  EXPECT_FALSE(canvas.Drawer().IsReady(large));
+}
+
+// The display readies what the game expects, and a scene change's cover waits for it. What was expected before the
+// release of unused pictures that a scene change asks for belongs to the scene that went.
+TEST_F(BatcherTest, ACoverWaitsForWhatIsExpectedAfterTheSceneChange) {
+  const std::array large{Resources::FindSprite("Sample/large")};
+  for (const bool expectedFirst : {false, true}) {
+    SCOPED_TRACE(expectedFirst ? "expected before the release" : "expected after it");
+    if (expectedFirst) Resources::ExpectPictures(large);
+    Resources::ReleaseUnused();
+    if (!expectedFirst) Resources::ExpectPictures(large);
+    game.Step();
+    game.GetDisplay().Draw(game.GetGame());
+    EXPECT_EQ(Resources::PicturesPending(), expectedFirst ? 0 : 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/engine_fixture.h"
+#include "engine/motion/rig.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 
@@ -90,6 +91,29 @@ TEST_F(MotionTest, PathsPassTheirPointsAtAnEvenSpeed) {
   EXPECT_LT(Distance(thing->LocalPosition(), {5, 3}), 0.01f);
   game.Wait(0.5f);
   EXPECT_EQ(thing->LocalPosition(), Vec2(7, 1));
+}
+
+// Those of its objects and of what it includes, of lists, and of its rigs' bones, at rest and only later in an
+// animation; not those of an object that is switched off.
+TEST_F(MotionTest, ATemplatesPicturesAreFoundWithThoseOfItsRigs) {
+  Provide("Flag.rig", R"({"bones": [{"name": "cloth", "picture": "Sample/red"}],
+    "animations": {"flap": {"duration": 1, "bones": {"cloth": {"picture": [[0.5, "Sample/panel"]]}}}}})");
+  Provide("Pole", R"({"Image": {"picture": "Sample/white"}})");
+  Provide("Mast", R"({"include": "Pole", "children": [
+    {"name": "Flag", "Skeleton": {"rig": "Flag"}},
+    {"name": "Sparks", "ParticleSystem": {"picture": ["Sample/large", "Sample/white"]}},
+    {"name": "Label", "Text": {"text": "Sample"}}]})");
+  Provide("Furled",
+          R"({"include": "Pole", "children": [{"name": "Flag", "active": false, "Skeleton": {"rig": "Flag"}}]})");
+  const auto paths = [](std::string_view path) {
+    std::vector<std::string> found;
+    for (const Sprite picture : PicturesOf(path)) found.push_back(picture->path);
+    return found;
+  };
+  EXPECT_THAT(paths("Mast"),
+              testing::UnorderedElementsAre("Sample/white", "Sample/red", "Sample/panel", "Sample/large"));
+  EXPECT_THAT(paths("Furled"), testing::ElementsAre("Sample/white"));
+  EXPECT_THAT(paths("Nowhere"), testing::IsEmpty());
 }
 
 TEST_F(MotionTest, SkeletonPlaysItsTemplatesAnimationOnlyWhileSwitchedOn) {

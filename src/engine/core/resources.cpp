@@ -2,12 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/environment.h"
 #include "engine/core/files.h"
@@ -25,6 +27,7 @@ constexpr int kDeepestJson = 64;
 struct Catalogue {
   std::map<std::string, Clip, std::less<>> clips;
   std::set<std::string> misses;
+  std::vector<Sprite> expected;  // not yet taken by the display
   int releaseRequests = 0;
   int picturesPending = 0;
   std::int64_t pendingCounted = 0;  // the frame
@@ -153,9 +156,23 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {paths.begin(), paths.end()};
 }
 
-void Resources::ReleaseUnused() { ++Static<Catalogue>().releaseRequests; }
+// What was expected before it and not yet taken goes with the rest.
+void Resources::ReleaseUnused() {
+  Catalogue& catalogue = Static<Catalogue>();
+  ++catalogue.releaseRequests;
+  catalogue.expected.clear();
+}
 
 int Resources::ReleaseRequests() { return Static<Catalogue>().releaseRequests; }
+
+void Resources::ExpectPictures(std::span<const Sprite> pictures) {
+  std::vector<Sprite>& expected = Static<Catalogue>().expected;
+  for (const Sprite picture : pictures) {
+    if (picture && std::ranges::count(expected, picture) == 0) expected.push_back(picture);
+  }
+}
+
+std::vector<Sprite> Resources::TakeExpectedPictures() { return std::exchange(Static<Catalogue>().expected, {}); }
 
 void Resources::SetPicturesPending(int count) {
   Catalogue& catalogue = Static<Catalogue>();

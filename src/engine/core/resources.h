@@ -8,6 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -71,13 +72,18 @@ nlohmann::ordered_json ParseJson(std::string_view text, std::string_view path);
 // The paths of the .json resources in and under a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 
-// Lets go of the large pictures that are not on screen. A scene switch does so too.
+// Lets go of the large pictures that are not on screen, and of those expected that are not. A scene switch does so too.
 void ReleaseUnused();
 // How often that has been asked for. For the display.
 int ReleaseRequests();
-// The pictures of the last frame drawn that were still being decoded: only hidden ones are, such as a new scene's under
-// the cover of a scene change, which waits for them. The display counts them; a count from before the last frame is
-// none.
+// Says that these pictures will be shown soon, so that the display readies them ahead, a little each frame, rather than
+// in the frame that first shows them; until they are ready they count as pending, as a new scene's own pictures do.
+void ExpectPictures(std::span<const Sprite> pictures);
+// Those expected since the last call, for the display.
+std::vector<Sprite> TakeExpectedPictures();
+// The pictures of the last frame drawn that were still being readied: only hidden or expected ones are, such as a new
+// scene's under the cover of a scene change, which waits for them. The display counts them; a count from before the
+// last frame is none.
 void SetPicturesPending(int count);
 int PicturesPending();
 

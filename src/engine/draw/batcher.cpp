@@ -33,7 +33,7 @@ constexpr size_t kMostHoles = 8;
 constexpr size_t kQuadsLookedAhead = 8;
 // Larger than the tiles that a renderer drawing on the processor works in, in output pixels.
 constexpr int kPrimingSide = 128;
-// How long a frame may spend readying the pictures under a cover.
+// How long a frame may spend readying the pictures that it does not show: under a cover, expected, or invisible still.
 constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
 // A renderer that draws in software finds a texel by multiplying its coordinate by twice its triangle's area, counted
 // in half pixels, in 32 bits: a large triangle from far into a large texture shows the wrong texels, or reads memory
@@ -302,13 +302,26 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   // which the cover lifts has little left to do.
   DrawStats stats;
   const auto until = std::chrono::steady_clock::now() + kHiddenWorkPerFrame;
+  const auto inTime = [until] { return std::chrono::steady_clock::now() < until; };
+  const auto ready = [&](Sprite sprite) {
+    return inTime() ? textures_.Advance(sprite, until) : textures_.IsFound(sprite);
+  };
   for (const Quad& quad : std::span(list.quads).first(firstSeen)) {
-    const bool inTime = std::chrono::steady_clock::now() < until;
     if (quad.sprite) {
-      stats.picturesPending += !(inTime ? textures_.Advance(quad.sprite, until) : textures_.IsFound(quad.sprite));
-    } else if (quad.glyph.code != 0 && inTime) {
+      stats.picturesPending += !ready(quad.sprite);
+    } else if (quad.glyph.code != 0 && inTime()) {
       textures_.Find(quad.glyph, toOutput_.x.x * kGlyphOversampling);
     }
+  }
+  // So are the pictures expected soon, which a cover waits for as well, and then those that are not shown yet, such as
+  // a window's as it starts to fade in: a large one would go to its texture whole in the frame that first shows it.
+  std::erase_if(expected_, [&](Sprite sprite) {
+    const bool isReady = ready(sprite);
+    stats.picturesPending += !isReady;
+    return isReady;
+  });
+  for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) {
+    if (quad.sprite && quad.color.a < Painter::kInvisible && inTime()) textures_.Advance(quad.sprite, until);
   }
   // A dim over the whole screen hides much of the scene beneath it, but none of its cost.
   size_t dim = list.quads.size();
@@ -342,8 +355,17 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   return stats;
 }
 
+void Batcher::Expect(std::span<const Sprite> pictures) {
+  for (const Sprite sprite : pictures) {
+    if (!sprite || std::ranges::count(expected_, sprite) > 0) continue;
+    textures_.Prefetch(sprite);
+    expected_.push_back(sprite);
+  }
+}
+
 void Batcher::Trim(const DrawList& list) {
   textures_.Trim(list);
+  expected_.clear();
   still_.drawn = false;
 }
 

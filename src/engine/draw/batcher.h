@@ -25,6 +25,12 @@ class Batcher {
 
   // toOutput maps the logical screen to the renderer's pixels.
   DrawStats Draw(const DrawList& list, const Affine& toOutput);
+  // Readies these pictures in the frames to come, a little each frame, as those under a cover; until they are ready
+  // they count as pending.
+  void Expect(std::span<const Sprite> pictures);
+  // Whether the picture is ready to draw, with nothing left to wait for.
+  bool IsReady(Sprite sprite) const { return textures_.IsFound(sprite); }
+  // Lets go of the large pictures that the list does not use, and forgets those expected.
   void Trim(const DrawList& list);
 
   struct Corner {
@@ -86,6 +92,7 @@ class Batcher {
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
   size_t batchesUsed_ = 0;
   StillUnder still_;
+  std::vector<Sprite> expected_;  // until they are ready, or the next trim
   std::vector<Corner> polygon_;
   std::vector<Rect> scratchRects_;
   std::vector<Corner> scratch_;

@@ -43,7 +43,7 @@ struct DrawStats {
   int triangles = 0;
   float filled = 0;         // pixels covered, counting each layer
   float blended = 0;        // of those, the ones mixed with what lies beneath
-  int picturesPending = 0;  // hidden under a cover, and not decoded yet
+  int picturesPending = 0;  // hidden under a cover or expected, and not ready yet
 };
 
 class Painter {

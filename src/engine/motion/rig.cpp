@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "engine/core/statics.h"
+#include "engine/scene/template_node.h"
 
 namespace qm {
 namespace {
@@ -112,6 +113,35 @@ Rig ReadRig(std::string_view path) {
   return rig;
 }
 
+void AddPicture(Sprite picture, std::vector<Sprite>& pictures) {
+  if (picture && std::ranges::count(pictures, picture) == 0) pictures.push_back(picture);
+}
+
+// Any text in a component's fields may name a picture, such as an image's or the list of a particle system's.
+void AddPictures(const Json& value, std::vector<Sprite>& pictures) {
+  if (value.is_string()) return AddPicture(Resources::FindSprite(value.get_ref<const std::string&>()), pictures);
+  if (!value.is_structured()) return;
+  for (const Json& item : value) AddPictures(item, pictures);
+}
+
+// A switched-off object, such as a window's frame for another kind of level, may never show.
+void AddPictures(const TemplateNode& node, std::vector<Sprite>& pictures) {
+  if (!node.active) return;
+  for (const TemplateNode::Part& part : node.components) {
+    if (!part.fields) continue;
+    for (const auto& [key, value] : part.fields->items()) {
+      if (key != "rig" || !value.is_string()) {
+        AddPictures(value, pictures);
+        continue;
+      }
+      for (const Sprite picture : Rig::Load(value.get_ref<const std::string&>()).Pictures()) {
+        AddPicture(picture, pictures);
+      }
+    }
+  }
+  for (const TemplateNode& child : node.children) AddPictures(child, pictures);
+}
+
 }  // namespace
 
 BonePose BoneKeys::Pose(const BonePose& rest, float time) const {
@@ -133,6 +163,23 @@ const Rig& Rig::Load(std::string_view path) {
 const RigAnimation* Rig::Find(std::string_view animation) const {
   const auto found = std::ranges::find(animations, animation, &RigAnimation::name);
   return found == animations.end() ? nullptr : &*found;
+}
+
+std::vector<Sprite> Rig::Pictures() const {
+  std::vector<Sprite> pictures;
+  for (const Bone& bone : bones) AddPicture(bone.rest.picture, pictures);
+  for (const RigAnimation& animation : animations) {
+    for (const BoneKeys& keys : animation.bones) {
+      for (const Keyframe<Sprite>& key : keys.picture) AddPicture(key.value, pictures);
+    }
+  }
+  return pictures;
+}
+
+std::vector<Sprite> PicturesOf(std::string_view templatePath) {
+  std::vector<Sprite> pictures;
+  if (const Template source = FindTemplate(templatePath)) AddPictures(*source, pictures);
+  return pictures;
 }
 
 }  // namespace qm

@@ -7,6 +7,7 @@
 
 #include "engine/draw/renderer.h"
 #include "engine/motion/ease.h"
+#include "engine/scene/templates.h"
 
 namespace qm {
 
@@ -58,11 +59,18 @@ struct Rig {
   static const Rig& Load(std::string_view path);
 
   const RigAnimation* Find(std::string_view animation) const;
+  // Each picture that a bone shows, at rest or in an animation, once.
+  std::vector<Sprite> Pictures() const;
 
   std::string path;
   std::vector<Bone> bones;  // parents before their children
   std::vector<int> drawingOrder;
   std::vector<RigAnimation> animations;
 };
+
+// The pictures that a template's objects show as it is made, those of their rigs among them, once each: what to expect
+// (Resources::ExpectPictures) before it is made. Switched-off objects are left out. None for a template that is not
+// there; throws ResourceError where it or one of its rigs is malformed.
+std::vector<Sprite> PicturesOf(std::string_view templatePath);
 
 }  // namespace qm

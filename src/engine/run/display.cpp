@@ -132,7 +132,15 @@ void Display::Draw(const Game& game) {
   game.Draw(device.list);
   if (std::exchange(device.releasesSeen, Resources::ReleaseRequests()) != Resources::ReleaseRequests()) {
     device.batcher->Trim(device.list);
+#ifdef __GLIBC__
+    // What the scene that went has freed, its pictures among it, lies between blocks still in use, where the heaps
+    // would keep it: pictures readied ahead of a window are made long before they are freed. It is given back as the
+    // large pictures are let go, which a scene change does under its cover.
+    malloc_trim(0);
+#endif
   }
+  // Taken after the trim, which lets go of what was expected before it, so that a new scene's own expectations stay.
+  device.batcher->Expect(Resources::TakeExpectedPictures());
   SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
   SDL_RenderClear(device.renderer.get());
   device.stats = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));

@@ -1,4 +1,5 @@
-// Where frames are drawn: a window, or a picture in memory. Pictures are decoded when they are first drawn.
+// Where frames are drawn: a window, or a picture in memory. Pictures are decoded when they are first drawn, or earlier
+// where they are expected (Resources::ExpectPictures).
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/draw/camera.h"
+#include "engine/motion/rig.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/core/resource_manager.h"
@@ -35,6 +36,8 @@ SceneObject& Root() {
   UIManager::Init();
   return *Static<State>().root;
 }
+
+std::string WindowTemplate(std::string_view UIName) { return fmt::format("UI/{0}/{0}", UIName); }
 
 UILayerManager& Layers() { return *Root().Get<UILayerManager>(); }
 UIStackManager& Stacks() { return *Root().Get<UIStackManager>(); }
@@ -83,14 +86,18 @@ void UIManager::InitAsync() {
 }
 
 Ref<UIWindowBase> UIManager::CreateUIWindow(std::string_view UIName) {
-  Ref<UIWindowBase> ui =
-      GameObjectManager::CreateGameObject(fmt::format("UI/{0}/{0}", UIName), Root())->Get<UIWindowBase>();
+  Ref<UIWindowBase> ui = GameObjectManager::CreateGameObject(WindowTemplate(UIName), Root())->Get<UIWindowBase>();
   UISystemEvent::Dispatch(*ui, UIEvent::OnInit);
   CallHook(*ui, "OnInit Exception: ", [&] { ui->Init(GetUIID(UIName)); });
   Hidden().push_back(ui);
   ui->Hide();
   Layers().SetLayer(*ui);
   return ui;
+}
+
+void UIManager::ExpectUIWindow(std::string_view UIName, std::initializer_list<std::string_view> shown) {
+  Resources::ExpectPictures(PicturesOf(WindowTemplate(UIName)));
+  for (const std::string_view path : shown) Resources::ExpectPictures(PicturesOf(path));
 }
 
 Ref<UIWindowBase> UIManager::OpenUIWindow(std::string_view UIName, UICallBack callback) {

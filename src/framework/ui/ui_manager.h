@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class UIManager {
   static void Init();
   static void InitAsync();  // the same after a load in the background
 
+  // Readies the pictures of a window that is about to open, and of the templates that it puts on show, ahead of the
+  // frame that first shows them.
+  static void ExpectUIWindow(std::string_view UIName, std::initializer_list<std::string_view> shown = {});
   // The callback runs when the enter animation is done. Refuses, with an empty result and no callback, when a window
   // of that name is the top one of the Normal layer.
   static Ref<UIWindowBase> OpenUIWindow(std::string_view UIName, UICallBack callback = {});

@@ -11,8 +11,11 @@ namespace qm {
 namespace {
 
 constexpr float kSlideAway = 800;
+constexpr std::string_view kBanner = "FXPre/Role/fx_role_kaichang/fx_role_kaichang";
 
 }  // namespace
+
+void ReadyGoWindow::ExpectPictures() { UIManager::ExpectUIWindow("ReadyGoWindow", {kBanner}); }
 
 void ReadyGoWindow::OnOpen() {
   iCount_ = 0;
@@ -21,7 +24,7 @@ void ReadyGoWindow::OnOpen() {
   AudioPlayManager::PlaySFX2D(AudioKey::target_in);
   DimTo(0.5f);
 
-  const Ref<Skeleton> role = PutOnStage("FXPre/Role/fx_role_kaichang/fx_role_kaichang")->Get<Skeleton>();
+  const Ref<Skeleton> role = PutOnStage(kBanner)->Get<Skeleton>();
   role->onEvent.Connect(*this, [this, role](const std::string&) { AnimationState_Event(role->CurrentAnimation()); });
   role->onComplete.ConnectOnce(*this, [this](const std::string&) { FadeOutAndStart(); });
 }

@@ -7,6 +7,8 @@ namespace qm {
 
 class ReadyGoWindow : public BoardOverlay {
  public:
+  // Readies the banner's pictures, for a board that is about to open it.
+  static void ExpectPictures();
   void ShowGoal(Sprite icon, int count);
 
  private:

@@ -6,6 +6,10 @@
 namespace qm {
 
 class TipWinWindow : public BoardOverlay {
+ public:
+  // Readies the pictures of the fireworks and the mascot, for a level that is about to open it.
+  static void ExpectPictures();
+
  private:
   void OnOpen() override;
   Routine PlayRole();

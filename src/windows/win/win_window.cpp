@@ -9,6 +9,7 @@
 #include "engine/motion/skeleton.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
+#include "framework/ui/ui_manager.h"
 #include "map/sequence/level_scene_event.h"
 #include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
@@ -61,6 +62,8 @@ void Leave(bool mayPlayOn) {
 }
 
 }  // namespace
+
+void WinWindow::ExpectPictures() { UIManager::ExpectUIWindow("WinWindow", {kStarRig}); }
 
 void WinWindow::Awake() {
   Bind("BtnPlay", &WinWindow::OnClickPlay);

@@ -15,6 +15,9 @@ class Skeleton;
 
 class WinWindow : public LevelWindow, public Published<WinWindow> {
  public:
+  // Readies the pictures that it shows as it opens, for a level that has just been won.
+  static void ExpectPictures();
+
   void OnClickPlay();
   void OnClickClose() override;
   void OnClickAD();

@@ -24,6 +24,8 @@
 #include "framework/ui/ui_manager.h"
 #include "platform/analytics/aliyun_log.h"
 #include "windows/overlays/ready_go_window.h"
+#include "windows/overlays/tip_win_window.h"
+#include "windows/win/win_window.h"
 
 namespace qm {
 
@@ -102,6 +104,8 @@ void GameScene::Start() {
   UserData::Instance()->gameWin = false;
   GameSceneRole::Instance()->PlayAnim("static");
   startTime = AliyunLog::NowSeconds();
+  // The banner opens as the scene change's cover lifts, which waits for its pictures too.
+  ReadyGoWindow::ExpectPictures();
 }
 
 void GameScene::Update() {
@@ -200,6 +204,10 @@ void GameScene::GameWin() {
   GameSceneSetting::Instance()->Dismiss();
   GameSceneProp::Instance()->Dismiss();
 
+  // The mascot comes a moment after the cheer opens, and the win window after the bonus sweep: their pictures are
+  // readied meanwhile.
+  TipWinWindow::ExpectPictures();
+  WinWindow::ExpectPictures();
   UIManager::OpenUIWindow("TipWinWindow");
 }
 

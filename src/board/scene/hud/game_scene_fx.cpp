@@ -1,13 +1,16 @@
 #include "board/scene/hud/game_scene_fx.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "board/scene/flow/game_scene.h"
 #include "data/player/user_data.h"
 #include "data/tables.h"
+#include "engine/motion/rig.h"
 #include "engine/motion/skeleton.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/audio/audio_play_manager.h"
 #include "framework/core/game_object_manager.h"
 #include "framework/core/timer.h"
@@ -25,6 +28,7 @@ struct Praise {
 };
 
 constexpr Praise kPraises[] = {{"unbelievable", 10, 1.8f}, {"perfect", 8, 1.6f}, {"great", 6, 1.6f}, {"good", 4, 1.6f}};
+constexpr std::string_view kBurst = "GameScene/ComboSkeleton";
 constexpr float kOffScreen = 1000;
 constexpr float kBounce = 10;
 
@@ -39,6 +43,12 @@ void GameSceneFX::Awake() {
   comboFX_ = Child("comboFX");
   uiFXParent_ = Child("uiFXParent");
   adsRewardParent_ = Child("adsRewardParent");
+  // The words wait switched off until a cascade earns one, and then come with their burst: their pictures are readied
+  // under the cover of the scene change.
+  std::vector<Sprite> words;
+  for (const Praise& praise : kPraises) words.push_back(comboFX_->Child<Image>(praise.word)->GetSprite());
+  Resources::ExpectPictures(words);
+  Resources::ExpectPictures(PicturesOf(kBurst));
 }
 
 void GameSceneFX::PlayCombo(int combo) {
@@ -61,7 +71,7 @@ void GameSceneFX::MoveInByDown(std::string_view animName) {
       .Append(AnchorMoveYTo(comboFX_, -kBounce, 0.1f).SetEase(Ease::OutBack))
       .Append(AnchorMoveYTo(comboFX_, 0, 0.09f).SetEase(Ease::Linear))
       .OnComplete([this, animName] {
-        const Ref<SceneObject> burst = GameObjectManager::CreateGameObject("GameScene/ComboSkeleton", comboFX_);
+        const Ref<SceneObject> burst = GameObjectManager::CreateGameObject(kBurst, comboFX_);
         burst->SetSiblingIndex(0);  // behind the word
         burst->Get<Skeleton>()->Play(animName);
         burst->DestroyAfter(1.4f);
