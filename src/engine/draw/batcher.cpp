@@ -339,15 +339,10 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     const size_t dimAt = dim - firstSeen;
     const bool copied = DrawStill(seen, dimAt, list, stats);
     for (size_t i = 0; i < seen.size(); ++i) {
-      if (copied && still_.now[i]) continue;
-      if (i != dimAt || !copied || !still_.dimInPicture) {
+      if (copied && (i == dimAt ? still_.dimInPicture : still_.now[i] && still_.overHole[i])) {
+        AddWithin(seen[i], still_.dimInside, list.masks);
+      } else if (!copied || !still_.now[i]) {
         Add(seen[i], list.masks);
-        continue;
-      }
-      Quad inHole = seen[i];
-      for (const Rect& clip : still_.dimInside) {
-        inHole.clip = clip;
-        Add(inHole, list.masks);
       }
     }
   }
@@ -403,22 +398,23 @@ bool Batcher::DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList
   still_.dimFor = dim == still_.dim ? std::min(still_.dimFor + 1, kFramesToStandStill) : 0;
   still_.dim = dim;
 
-  // What has changed of late, and what lies over it or over a hole in the dim, is drawn afresh each frame, in its
-  // order; the rest is still.
+  // What has changed of late, and what lies over it, is drawn afresh each frame, in its order; the rest is still, and
+  // what of that lies over a hole in the dim is drawn afresh in the hole.
   const float margin = 2 / std::abs(toOutput_.x.x);
   still_.now.assign(seen.size(), false);
+  still_.overHole.assign(seen.size(), false);
   float stillArea = 0;
   const auto isStill = [&](size_t i, std::vector<Rect>& afresh, std::span<const Rect> holes) {
     const Quad& quad = seen[i];
     const Rect visible = Bounds(quad.corners).Intersection(quad.clip);
     const Rect reach{visible.min - margin, visible.max + margin};
     const auto meets = [&](const Rect& r) { return !r.Intersection(reach).Empty(); };
-    if (still_.unchangedFor[i] < kFramesToStandStill || std::ranges::any_of(afresh, meets) ||
-        std::ranges::any_of(holes, meets)) {
+    if (still_.unchangedFor[i] < kFramesToStandStill || std::ranges::any_of(afresh, meets)) {
       afresh.push_back(reach);
       return false;
     }
     still_.now[i] = true;
+    still_.overHole[i] = std::ranges::any_of(holes, meets);
     if (quad.color.a >= Painter::kInvisible) stillArea += Area(visible);
     return true;
   };
@@ -449,7 +445,7 @@ bool Batcher::DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList
     stillArea += std::accumulate(still_.dimOutside.begin(), still_.dimOutside.end(), 0.f,
                                  [](float sum, const Rect& part) { return sum + Area(part); });
     // Over it, such as a window's panel and its text, what stands still and lies over nothing drawn afresh goes into
-    // the picture as well, above the dim.
+    // the picture as well, above the dim, but for the holes: there it is drawn afresh over what moves and the dim.
     std::vector<Rect> afreshOver;
     for (size_t i = dimAt + 1; i < seen.size(); ++i) {
       if (isStill(i, afreshOver, still_.holes)) stillOver.push_back(seen[i]);
@@ -495,14 +491,10 @@ bool Batcher::DrawStillPicture(std::span<const Quad> seen, size_t dimAt, const D
   // In the colour of the surround, which the screen has just been cleared with.
   SDL_RenderClear(renderer_);
   for (size_t i = 0; i < seen.size(); ++i) {
-    if (i != dimAt || !still_.dimInPicture) {
-      if (still_.now[i]) Add(seen[i], list.masks);
-      continue;
-    }
-    Quad part = seen[i];
-    for (const Rect& clip : still_.dimOutside) {
-      part.clip = clip;
-      Add(part, list.masks);
+    if (i == dimAt ? still_.dimInPicture : still_.now[i] && still_.overHole[i]) {
+      AddWithin(seen[i], still_.dimOutside, list.masks);
+    } else if (still_.now[i]) {
+      Add(seen[i], list.masks);
     }
   }
   Flush(stats);
@@ -528,6 +520,14 @@ void Batcher::Flush(DrawStats& stats) {
     if (batch.blend != SDL_BLENDMODE_NONE) stats.blended += filled;
   }
   batchesUsed_ = 0;
+}
+
+void Batcher::AddWithin(const Quad& quad, std::span<const Rect> parts, std::span<const Rect> masks) {
+  Quad part = quad;
+  for (const Rect& within : parts) {
+    part.clip = quad.clip.Intersection(within);
+    if (!part.clip.Empty()) Add(part, masks);
+  }
 }
 
 void Batcher::Add(const Quad& given, std::span<const Rect> masks) {

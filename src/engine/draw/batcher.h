@@ -53,6 +53,7 @@ class Batcher {
     Affine toOutput;
     std::vector<int> unchangedFor;  // frames, of each of those quads, up to the number that counts as still
     std::vector<bool> now;          // which of those quads are still in this frame
+    std::vector<bool> overHole;     // which of the still ones over the dim lie over a hole in it, too
     std::vector<Quad> stillBefore;  // the still ones of the last frame, up to the dim
     std::vector<Quad> drawnQuads;   // the ones in the picture
     std::vector<Quad> stillOver;    // the still ones of the last frame over the dim
@@ -75,6 +76,8 @@ class Batcher {
   bool DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
   bool DrawStillPicture(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
   void Add(const Quad& quad, std::span<const Rect> masks);
+  // Draws the quad in each of the parts of the screen.
+  void AddWithin(const Quad& quad, std::span<const Rect> parts, std::span<const Rect> masks);
   // Draws the batches, and starts the next ones afresh.
   void Flush(DrawStats& stats);
   // The batch that a quad of this texture and blend, within these bounds, can join without changing the picture.
