@@ -293,6 +293,40 @@ TEST_F(BatcherTest, AWindowOverWhatMovesUnderADimIsDrawnAfreshOnlyInTheHole) {
   EXPECT_LT(filled, 1.3f * kWidth * kHeight) << "the window is drawn afresh";
 }
 
+// What lies wholly under an opaque quad drawn after it is left out, and what it spans is cut to what shows: a piece
+// that moves under a window's panel costs nothing and leaves no hole in the dim, and one that moves out from under the
+// panel's edge leaves one around what shows of it. A picture hides what lies under its opaque middle. Every frame looks
+// as it does drawn a quad at a time. (A renderer in software samples a picture cut in two a texel off, so the panel
+// that lies over a hole is of plain colour.)
+TEST_F(BatcherTest, WhatLiesUnderAnOpaqueQuadIsLeftOut) {
+  const Sprite panelPicture = Resources::FindSprite("Sample/panel");
+  ASSERT_TRUE(panelPicture);
+  const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
+  const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
+  for (const bool plain : {false, true}) {
+    SCOPED_TRACE(plain ? "plain colour, and a piece at its edge" : "a picture");
+    const Quad panel =
+        Square(plain ? nullptr : panelPicture, {60, 200}, 600, plain ? Color{0.9f, 0.8f, 0.6f, 1} : kWhite);
+    Canvas kept;
+    float filled = 0;
+    int differing = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      const float bob = 4.f * static_cast<float>(frame % 3);
+      std::vector<Quad> quads{backdrop, Square(nullptr, {320 + bob, 380}, 220, {1, 0.5f, 0, 1})};
+      if (plain) quads.push_back(Square(nullptr, {20 + bob, 380}, 220, {0, 0.5f, 1, 0.8f}));
+      quads.insert(quads.end(), {dim, panel});
+      filled = kept.Draw({quads}).filled;
+      Canvas oneByOne;
+      oneByOne.Draw({});
+      for (const Quad& quad : quads) oneByOne.Draw({{quad}}, /*clear=*/false);
+      differing += WorstDifference(kept.Pixels(), oneByOne.Pixels()) > 2;
+    }
+    EXPECT_EQ(differing, 0) << "frames";
+    // The copy, and in the hole around what shows of the piece at the edge, that, the dim and the panel.
+    EXPECT_LT(filled, 1.15f * kWidth * kHeight) << "what moves under the panel is drawn, or leaves a hole";
+  }
+}
+
 // Sparks that never stop, scattered under a dim that stands still: however many there are, the dim keeps few holes, and
 // each frame looks as it would drawn afresh.
 TEST_F(BatcherTest, ManyThingsMovingUnderAStillDimLeaveItFewHoles) {

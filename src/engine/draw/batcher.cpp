@@ -33,6 +33,10 @@ constexpr size_t kMostHoles = 8;
 constexpr size_t kQuadsLookedAhead = 8;
 // Larger than the tiles that a renderer drawing on the processor works in, in output pixels.
 constexpr int kPrimingSide = 128;
+// A quad that lies under an opaque one drawn after it is left out, or cut to what shows, where the opaque one covers
+// at least this share of the screen; the largest this many are looked at.
+constexpr float kLeastCoverShare = 1.f / 64;
+constexpr size_t kMostCovers = 8;
 // How long a frame may spend readying the pictures that it does not show: under a cover, expected, or invisible still.
 constexpr std::chrono::milliseconds kHiddenWorkPerFrame{4};
 // A renderer that draws in software finds a texel by multiplying its coordinate by twice its triangle's area, counted
@@ -323,31 +327,82 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) {
     if (quad.sprite && quad.color.a < Painter::kInvisible && inTime()) textures_.Advance(quad.sprite, until);
   }
+  const std::span<const Quad> seen = std::span(list.quads).subspan(firstSeen);
+  const std::span<const Quad> shown = LeaveOutHidden(seen) ? std::span<const Quad>(shown_) : seen;
   // A dim over the whole screen hides much of the scene beneath it, but none of its cost.
-  size_t dim = list.quads.size();
-  for (size_t i = list.quads.size(); i-- > firstSeen + 1;) {
-    if (IsDim(list.quads[i])) {
-      dim = i;
+  size_t dimAt = seen.size();
+  for (size_t i = seen.size(); i-- > 1;) {
+    if (IsDim(seen[i])) {
+      dimAt = i;
       break;
     }
   }
-  if (dim == list.quads.size()) {
+  if (dimAt == seen.size()) {
     still_ = {};
-    for (const Quad& quad : std::span(list.quads).subspan(firstSeen)) Add(quad, list.masks);
+    for (const Quad& quad : shown) Add(quad, list.masks);
   } else {
-    const std::span<const Quad> seen = std::span(list.quads).subspan(firstSeen);
-    const size_t dimAt = dim - firstSeen;
-    const bool copied = DrawStill(seen, dimAt, list, stats);
+    const bool copied = DrawStill(seen, shown, dimAt, list, stats);
     for (size_t i = 0; i < seen.size(); ++i) {
       if (copied && (i == dimAt ? still_.dimInPicture : still_.now[i] && still_.overHole[i])) {
-        AddWithin(seen[i], still_.dimInside, list.masks);
+        AddWithin(shown[i], still_.dimInside, list.masks);
       } else if (!copied || !still_.now[i]) {
-        Add(seen[i], list.masks);
+        Add(shown[i], list.masks);
       }
     }
   }
   Flush(stats);
   return stats;
+}
+
+bool Batcher::LeaveOutHidden(std::span<const Quad> quads) {
+  covers_.clear();
+  shown_.assign(quads.begin(), quads.end());
+  bool changed = false;
+  for (size_t i = quads.size(); i-- > 0;) {
+    Quad& quad = shown_[i];
+    Rect visible = Bounds(quad.corners).Intersection(quad.clip);
+    // A dim stays whole, so that what lies under it can stand still in a picture with it.
+    const std::span<const Rect> covers = IsDim(quad) ? std::span<const Rect>() : std::span(covers_);
+    for (const Rect& cover : covers) {
+      if (visible.Empty()) break;
+      if (cover.Intersection(visible).Empty()) continue;
+      // Where the cover spans the quad along one axis and reaches past one of its ends on the other, what is left
+      // shows beyond the cover's far edge.
+      for (const int axis : {0, 1}) {
+        const int across = 1 - axis;
+        if (cover.min[across] > visible.min[across] || cover.max[across] < visible.max[across]) continue;
+        if (cover.min[axis] <= visible.min[axis]) quad.clip.min[axis] = std::max(quad.clip.min[axis], cover.max[axis]);
+        if (cover.max[axis] >= visible.max[axis]) quad.clip.max[axis] = std::min(quad.clip.max[axis], cover.min[axis]);
+      }
+      visible = Bounds(quad.corners).Intersection(quad.clip);
+    }
+    if (quad.clip != quads[i].clip) changed = true;
+    const Rect cover = visible.Empty() ? Rect{} : OpaquePart(quad).Intersection(visible);
+    if (Area(cover) < Area({{}, Env().screen}) * kLeastCoverShare) continue;
+    if (covers_.size() < kMostCovers) {
+      covers_.push_back(cover);
+    } else if (const auto smallest = std::ranges::min_element(covers_, {}, Area); Area(*smallest) < Area(cover)) {
+      *smallest = cover;
+    }
+  }
+  return changed;
+}
+
+Rect Batcher::OpaquePart(const Quad& quad) const {
+  if (quad.glyph.code != 0 || quad.masked || quad.blend != Blend::Normal || Byte(quad.color.a) < 255) return {};
+  const std::array<Vec2, 4>& at = quad.corners;
+  const std::array<Vec2, 4>& uv = quad.uv;
+  const bool upright = at[0].y == at[1].y && at[1].x == at[2].x && at[2].y == at[3].y && at[3].x == at[0].x &&
+                       uv[0].y == uv[1].y && uv[1].x == uv[2].x && uv[2].y == uv[3].y && uv[3].x == uv[0].x;
+  if (!upright || at[0] == at[2] || uv[0] == uv[2]) return {};
+  if (!quad.sprite) return Bounds(at);
+  // The part of the picture that the quad shows, and of that the opaque core, from the picture's fractions to the
+  // screen.
+  const Rect shown = Bounds(std::array{uv[0], uv[2]});
+  const Rect core = shown.Intersection(textures_.OpaqueCore(quad.sprite));
+  if (core.Empty()) return {};
+  const Vec2 scale = (at[2] - at[0]) / (uv[2] - uv[0]);
+  return Bounds(std::array{at[0] + (core.min - uv[0]) * scale, at[0] + (core.max - uv[0]) * scale});
 }
 
 void Batcher::Expect(std::span<const Sprite> pictures) {
@@ -364,7 +419,8 @@ void Batcher::Trim(const DrawList& list) {
   still_.drawn = false;
 }
 
-bool Batcher::DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats) {
+bool Batcher::DrawStill(std::span<const Quad> seen, std::span<const Quad> shown, size_t dimAt, const DrawList& list,
+                        DrawStats& stats) {
   const Quad& dim = seen[dimAt];
   const bool masked = std::ranges::any_of(seen, &Quad::masked);
   const std::span<const Rect> masks = masked ? std::span(list.masks) : std::span<const Rect>();
@@ -410,7 +466,9 @@ bool Batcher::DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList
     const Rect reach{visible.min - margin, visible.max + margin};
     const auto meets = [&](const Rect& r) { return !r.Intersection(reach).Empty(); };
     if (still_.unchangedFor[i] < kFramesToStandStill || std::ranges::any_of(afresh, meets)) {
-      afresh.push_back(reach);
+      // What shows of it, that is: the rest lies under an opaque quad that is drawn over it, still or not.
+      const Rect shows = Bounds(shown[i].corners).Intersection(shown[i].clip);
+      if (!shows.Empty()) afresh.push_back({shows.min - margin, shows.max + margin});
       return false;
     }
     still_.now[i] = true;

@@ -4,8 +4,9 @@
 // renderer can, colours are premultiplied by their opacity, so that added light and normal blending are one mode and
 // the layers of an effect share their batches. A still scene under a dim over the whole screen, such as a board under
 // its win window, is drawn once into a picture of the screen's size and copied from then on, with the dim once that
-// stands still too, and with what stands still over the dim and over nothing that moves. A renderer in software gets
-// large textured polygons in cells, since it samples a large triangle wrong.
+// stands still too, and with what stands still over the dim and over nothing that moves. What lies under an opaque
+// quad drawn after it is left out, or cut to what shows. A renderer in software gets large textured polygons in cells,
+// since it samples a large triangle wrong.
 #pragma once
 
 #include <SDL.h>
@@ -73,8 +74,16 @@ class Batcher {
   void Prime();
   // Copies the still part of what is seen, from the first quad seen to the last, around the dim at dimAt, drawing it
   // first where need be. False where that is not worth it (or cannot be done), and all of it is drawn.
-  bool DrawStill(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
+  // What shows of each quad seen is in shown: that is drawn afresh, and the quads whole in the picture.
+  bool DrawStill(std::span<const Quad> seen, std::span<const Quad> shown, size_t dimAt, const DrawList& list,
+                 DrawStats& stats);
   bool DrawStillPicture(std::span<const Quad> seen, size_t dimAt, const DrawList& list, DrawStats& stats);
+  // Keeps in shown_ what shows of each of the quads: of one wholly under an opaque quad drawn after it, nothing, and
+  // of one that such a quad spans, what lies beyond it, such as the moving things of a scene under a window's panel.
+  // False when that leaves them all as they are.
+  bool LeaveOutHidden(std::span<const Quad> quads);
+  // Of a quad, on the screen, the part that hides all beneath it: of plain colour or an upright opaque picture.
+  Rect OpaquePart(const Quad& quad) const;
   void Add(const Quad& quad, std::span<const Rect> masks);
   // Draws the quad in each of the parts of the screen.
   void AddWithin(const Quad& quad, std::span<const Rect> parts, std::span<const Rect> masks);
@@ -100,6 +109,8 @@ class Batcher {
   std::vector<Rect> scratchRects_;
   std::vector<Corner> scratch_;
   std::vector<Corner> cell_;
+  std::vector<Quad> shown_;
+  std::vector<Rect> covers_;
 };
 
 }  // namespace qm

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <glm/common.hpp>
+#include <glm/ext/vector_int4.hpp>
 #include <memory>
 #include <stdexcept>
 
@@ -53,6 +54,40 @@ Rect Bitmap::InkBounds() const {
   high = glm::min(high + 2, glm::ivec2(width, height));
   const Vec2 size(width, height);
   return {Vec2(low.x, height - high.y) / size, Vec2(high.x, height - low.y) / size};
+}
+
+Rect Bitmap::OpaqueCore() const {
+  constexpr Uint8 kOpaque = 255;
+  const int middle = width / 2;
+  if (width < 3 || height < 3 || At(middle, height / 2).a != kOpaque) return {};
+  // The opaque run through the middle column on a row, within the columns that the rectangle has kept.
+  const auto run = [&](int y, int left, int right) {
+    if (At(middle, y).a != kOpaque) return std::pair(middle, middle);
+    int from = middle;
+    while (from > left && At(from - 1, y).a == kOpaque) --from;
+    int to = middle + 1;
+    while (to < right && At(to, y).a == kOpaque) ++to;
+    return std::pair(from, to);
+  };
+  // Grown a row at a time from the middle one, toward the side whose row keeps it wider; the largest on the way.
+  auto [left, right] = run(height / 2, 0, width);
+  int top = height / 2;
+  int bottom = top + 1;
+  glm::ivec4 best{left, top, right, bottom};
+  while (true) {
+    const auto up = top > 0 ? run(top - 1, left, right) : std::pair(middle, middle);
+    const auto down = bottom < height ? run(bottom, left, right) : std::pair(middle, middle);
+    const bool upward = up.second - up.first >= down.second - down.first;
+    const auto [from, to] = upward ? up : down;
+    if (to - from <= 0) break;
+    std::tie(left, right) = std::tie(from, to);
+    (upward ? top : bottom) += upward ? -1 : 1;
+    if ((right - left) * (bottom - top) > (best.z - best.x) * (best.w - best.y)) best = {left, top, right, bottom};
+  }
+  best += glm::ivec4(1, 1, -1, -1);
+  if (best.x >= best.z || best.y >= best.w) return {};
+  const Vec2 size(width, height);
+  return {Vec2(best.x, height - best.w) / size, Vec2(best.z, height - best.y) / size};
 }
 
 void Bitmap::Bleed() {

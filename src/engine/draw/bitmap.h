@@ -37,6 +37,9 @@ struct Bitmap {
   // The part that has any ink, with one clear pixel around it for filtering to fade into, in fractions of the
   // picture from its bottom left. Empty when the picture is clear.
   Rect InkBounds() const;
+  // A rectangle around the middle whose pixels are all opaque, a pixel short of their edge so that filtering within it
+  // only ever blends opaque pixels, in the same fractions. Empty when the middle is not opaque.
+  Rect OpaqueCore() const;
 
   // Gives clear pixels the colour of their visible neighbours, so that filtering draws no dark fringe.
   void Bleed();

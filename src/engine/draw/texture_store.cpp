@@ -40,6 +40,7 @@ TextureStore::Decoded TextureStore::Decode(const std::string& file, const std::s
   }
   decoded.opaque = bitmap.Opaque();
   decoded.ink = decoded.opaque ? Painter::kWhole : bitmap.InkBounds();
+  decoded.core = decoded.opaque ? Painter::kWhole : bitmap.OpaqueCore();
   if (decoded.opaque) return decoded;
   if (premultiplied) {
     bitmap.Premultiply();
@@ -106,6 +107,11 @@ bool TextureStore::IsOpaque(Sprite sprite) const {
   return found != pictures_.end() && found->second.opaque;
 }
 
+Rect TextureStore::OpaqueCore(Sprite sprite) const {
+  const auto found = pictures_.find(sprite->id);
+  return found != pictures_.end() && found->second.texture ? found->second.core : Rect{};
+}
+
 TextureStore::Texture TextureStore::MakeTexture(int width, int height) const {
   Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, width, height),
                   &SDL_DestroyTexture);
@@ -154,6 +160,7 @@ bool TextureStore::Step(int id, std::optional<std::chrono::steady_clock::time_po
       }
       region = Pack(bitmap);
       region.ink = decoded.ink;
+      region.core = decoded.core;
       region.opaque = decoded.opaque;
       return true;
     }
@@ -172,6 +179,7 @@ bool TextureStore::Step(int id, std::optional<std::chrono::steady_clock::time_po
                    .uvOrigin = {0, 1},
                    .uvSpan = {1, -1},
                    .ink = large.decoded.ink,
+                   .core = large.decoded.core,
                    .opaque = large.decoded.opaque};
   large_.emplace(id, std::move(large.texture));
   uploading_.erase(uploading);

@@ -31,6 +31,7 @@ class TextureStore {
     Vec2 uvSpan{};
     Rect box;                  // of a glyph, in font sizes from its pen
     Rect ink{{0, 0}, {1, 1}};  // of a picture, in fractions of it: the rest is clear
+    Rect core;                 // of a picture, in fractions of it: opaque throughout (Bitmap::OpaqueCore)
     bool opaque = false;
   };
 
@@ -50,6 +51,8 @@ class TextureStore {
   bool IsFound(Sprite sprite) const { return pictures_.contains(sprite->id); }
   // Known to be, that is: false for a picture that has not been found yet.
   bool IsOpaque(Sprite sprite) const;
+  // Of a picture that has been found, in fractions of it; empty for one that has not.
+  Rect OpaqueCore(Sprite sprite) const;
   // density is texels to a logical pixel.
   const Region& Find(Glyph glyph, float density);
   // Frees the large pictures that the list does not use, and the atlas once it has spilled onto a second page: the
@@ -70,6 +73,7 @@ class TextureStore {
     Bitmap bitmap;
     bool opaque = false;
     Rect ink;
+    Rect core;
     std::string error;
   };
 
