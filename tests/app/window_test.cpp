@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <functional>
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+#include <thread>
 
 #include "app/setup.h"
 #include "board/rules/candy_game_manage.h"
@@ -128,6 +133,114 @@ TEST(Programs, PutTheWholeWindowInsideTheScreenAndKeepItsShape) {
     const Shown shown = StartUntilTheWindowShows("--size " + asked);
     EXPECT_EQ(where(shown.size, shown.corner), where(size, (glm::ivec2(screenSize) - size) / 2))
         << asked << " on a screen of " << screenSize.x << "x" << screenSize.y;
+  }
+}
+
+// A window manager of the test's own on the current X server, which frames windows with a title bar and edges.
+class WindowManager {
+ public:
+  WindowManager() {
+    manager_ = popen("echo $$; exec openbox --sm-disable --startup 'echo managing' 2>/dev/null", "r");
+    std::array<char, 16> word{};
+    if (std::fscanf(manager_, "%d %15s", &process_, word.data()) != 2)
+      throw std::runtime_error("openbox did not start");
+  }
+  ~WindowManager() {
+    kill(process_, SIGTERM);
+    pclose(manager_);
+  }
+
+ private:
+  std::FILE* manager_ = nullptr;
+  int process_ = 0;
+};
+
+// The window's own area, and its frame as the window manager says it drew it.
+struct Framed {
+  glm::ivec2 corner{-1};
+  glm::ivec2 size{};
+  glm::ivec2 before{-1};  // how far the frame reaches left and up
+  glm::ivec2 after{-1};   // and right and down
+
+  glm::ivec2 Low() const { return corner - before; }
+  glm::ivec2 High() const { return corner + size + after; }
+  std::string Describe() const {
+    return fmt::format("{}x{} at ({}, {}) in a frame from ({}, {}) to ({}, {})", size.x, size.y, corner.x, corner.y,
+                       Low().x, Low().y, High().x, High().y);
+  }
+};
+
+// Starts the program on the current X server and reads where its window lies, over and over, until `settled` holds
+// of it or a minute has gone; the window manager moves it when the game asks, in its own time.
+Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::function<bool(const Framed&)>& settled) {
+  const TemporaryFolder data;
+  std::FILE* const game = popen(
+      fmt::format("echo $$; exec {} --data-dir '{}' {} >/dev/null 2>&1", Program("quillmere"), data.Path(), options)
+          .c_str(),
+      "r");
+  int process = 0;
+  if (std::fscanf(game, "%d", &process) != 1) throw std::runtime_error("the game did not start");
+  Framed framed;
+  using Clock = std::chrono::steady_clock;
+  for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::minutes(1);) {
+    // xwininfo, since xdotool counts the frame twice in where it says a framed window lies.
+    const std::string output =
+        RunShell(
+            "window=$(timeout 60 xdotool search --sync --name Quillmere | head -1); xwininfo -id $window; "
+            "xprop -id $window _NET_FRAME_EXTENTS")
+            .output;
+    const auto value = [&](std::string_view label) {
+      const size_t at = output.find(label);
+      return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + label.size());
+    };
+    framed = {.corner = {value("Absolute upper-left X:"), value("Absolute upper-left Y:")},
+              .size = {value("Width:"), value("Height:")}};
+    if (const size_t at = output.find("_NET_FRAME_EXTENTS(CARDINAL) ="); at != std::string::npos) {
+      std::sscanf(output.c_str() + output.find('=', at) + 1, "%d, %d, %d, %d", &framed.before.x, &framed.after.x,
+                  &framed.before.y, &framed.after.y);
+    }
+    if (settled(framed)) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(process, SIGTERM);
+  pclose(game);
+  return framed;
+}
+
+// A title bar is drawn only once the window shows, and the game learns how tall it is only then: a window shrunk to fit
+// the screen is shrunk again to fit with it. A window that fits with its frame stays as it was placed.
+TEST(Programs, PutTheWholeWindowFrameAndAllInsideAScreenWithAWindowManager) {
+  struct Case {
+    Vec2 screen;
+    std::string options;
+    glm::ivec2 asked;  // the window's shape, and its size where that fits
+  };
+  const Case cases[] = {
+      {{800, 1400}, "--size 1080x1920", {1080, 1920}},
+      {{800, 1400}, "--size 720x1280", {720, 1280}},
+      {{1366, 768}, "", {387, 688}},  // the size that suits the desktop
+  };
+  for (const auto& [screenSize, options, asked] : cases) {
+    const VirtualScreen screen(screenSize);
+    const WindowManager manager;
+    const auto onScreen = [&](const Framed& framed) {
+      return framed.before.x >= 0 && glm::all(glm::greaterThanEqual(framed.Low(), glm::ivec2(0))) &&
+             glm::all(glm::lessThanEqual(framed.High(), glm::ivec2(screenSize)));
+    };
+    // As large as fits and centred, frame and all, or as asked.
+    const auto settled = [&](const Framed& framed) {
+      const glm::ivec2 margin = framed.Low() + framed.High() - glm::ivec2(screenSize);
+      const bool centred = glm::all(glm::lessThanEqual(glm::abs(margin), glm::ivec2(1)));
+      const bool spans = framed.Low().x == 0 || framed.Low().y == 0;
+      return onScreen(framed) && (framed.size == asked || (spans && centred));
+    };
+    const Framed framed = StartUntilTheFramedWindowSettles(options, settled);
+    const std::string context = fmt::format("{} on a screen of {}x{}: {}", options.empty() ? "no size" : options,
+                                            screenSize.x, screenSize.y, framed.Describe());
+    EXPECT_TRUE(onScreen(framed)) << context;
+    EXPECT_TRUE(settled(framed)) << context;
+    EXPECT_LE(std::abs(framed.size.x * asked.y - framed.size.y * asked.x), std::max(asked.x, asked.y)) << context;
+    EXPECT_GT(framed.before.y, 0) << "no title bar: " << context;
   }
 }
 

@@ -55,16 +55,39 @@ struct Placement {
   glm::ivec2 size{};
 };
 
-// Centred in the desktop's usable area. A window asked for larger than that area would hang over its edges, out of
-// reach, so it is shrunk to fit, keeping its shape: the game's screen is scaled into it all the same.
-Placement PlaceOnDesktop(Vec2 size) {
+// How far the window manager's frame reaches beyond the window on each side: left and top, right and bottom.
+struct Frame {
+  glm::ivec2 before{};
+  glm::ivec2 after{};
+
+  bool operator==(const Frame&) const = default;
+};
+
+// Centred in the desktop's usable area, frame and all. A window asked for larger than that area would hang over its
+// edges, out of reach, so it is shrunk to fit, keeping its shape: the game's screen is scaled into it all the same.
+Placement PlaceOnDesktop(Vec2 size, const Frame& frame = {}) {
   Placement placement{.size = size};
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return placement;
-  const float scale = std::min({1.f, static_cast<float>(usable.w) / size.x, static_cast<float>(usable.h) / size.y});
+  const glm::ivec2 room = glm::ivec2(usable.w, usable.h) - frame.before - frame.after;
+  const float scale = std::min({1.f, static_cast<float>(room.x) / size.x, static_cast<float>(room.y) / size.y});
   placement.size = glm::max(glm::ivec2(glm::floor(size * scale)), 1);
-  placement.corner = glm::ivec2(usable.x, usable.y) + (glm::ivec2(usable.w, usable.h) - placement.size) / 2;
+  placement.corner = glm::ivec2(usable.x, usable.y) + frame.before + (room - placement.size) / 2;
   return placement;
+}
+
+// Whether the window, frame and all, lies inside the desktop's usable area.
+bool OnDesktop(SDL_Window* window, const Frame& frame) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return true;
+  glm::ivec2 corner{};
+  glm::ivec2 size{};
+  SDL_GetWindowPosition(window, &corner.x, &corner.y);
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  const glm::ivec2 low = corner - frame.before;
+  const glm::ivec2 high = corner + size + frame.after;
+  return glm::all(glm::greaterThanEqual(low, glm::ivec2(usable.x, usable.y))) &&
+         glm::all(glm::lessThanEqual(high, glm::ivec2(usable.x + usable.w, usable.y + usable.h)));
 }
 
 }  // namespace
@@ -74,6 +97,7 @@ class Display::Device {
   Device(Kind kind, Vec2 size, const std::string& title) : kind(kind), video(kind) {
     if (size == Vec2()) size = SizeForDesktop();
     const Placement placement = kind == Kind::Window ? PlaceOnDesktop(size) : Placement{.size = size};
+    if (kind == Kind::Window) unframed = Unframed{.asked = size, .placed = placement.size};
     const Uint32 flags = kind == Kind::Window ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0;
     // SDL's software renderer draws into the window's own pixels, so it is asked for no GL context at all.
     const char* const driver = SDL_getenv("SDL_RENDER_DRIVER");
@@ -112,6 +136,13 @@ class Display::Device {
   DrawList list;
   int releasesSeen = 0;
   DrawStats stats;
+
+  // The window as the game placed it, before the window manager framed it.
+  struct Unframed {
+    Vec2 asked;
+    glm::ivec2 placed;
+  };
+  std::optional<Unframed> unframed;
 };
 
 // Pictures and textures come and go in blocks of megabytes. Left to itself, glibc raises the size that it maps on its
@@ -164,6 +195,30 @@ void Display::Save(const std::string& file) {
       IMG_SavePNG(surface.get(), file.c_str()) != 0) {
     Fail("cannot write " + file);
   }
+}
+
+void Display::FitFrame() {
+  if (!device_->unframed) return;
+  SDL_Window* const window = device_->window.get();
+  Frame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.before.y, &frame.before.x, &frame.after.y, &frame.after.x) != 0) {
+    device_->unframed.reset();  // this video driver never says
+    return;
+  }
+  glm::ivec2 size{};
+  SDL_GetWindowSize(window, &size.x, &size.y);
+  if (size != device_->unframed->placed) {
+    device_->unframed.reset();  // the player has chosen a size of their own
+    return;
+  }
+  // Not framed yet, or never: without a window manager nothing draws a frame.
+  if (frame == Frame{}) return;
+  const Vec2 asked = device_->unframed->asked;
+  device_->unframed.reset();
+  if (OnDesktop(window, frame)) return;
+  const Placement placement = PlaceOnDesktop(asked, frame);
+  SDL_SetWindowSize(window, placement.size.x, placement.size.y);
+  SDL_SetWindowPosition(window, placement.corner.x, placement.corner.y);
 }
 
 SDL_Window* Display::Window() const { return device_->window.get(); }

@@ -30,6 +30,11 @@ class Display {
   // Writes what was drawn as a PNG. Call it before Present.
   void Save(const std::string& file);
 
+  // The window manager frames a window only once it is shown, and only then says how thick the frame is: a window that
+  // then hangs over the desktop's edges, frame and all, is shrunk and centred again, as long as the player has not
+  // resized it. Call it after each round of events; it stops asking once the frame is known.
+  void FitFrame();
+
   SDL_Window* Window() const;
   Vec2 WindowSize() const;
   Vec2 WindowToScreen(Vec2 windowPoint) const;

@@ -50,6 +50,7 @@ class WindowLoop {
     while (!Application::Requested().quit) {
       if (minimised_) SDL_WaitEvent(nullptr);
       for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+      display_.FitFrame();
       if (!minimised_) {
         const Clock::time_point now = Clock::now();
         game_.Step(std::chrono::duration<float>(now - std::exchange(last, now)).count());
