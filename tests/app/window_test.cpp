@@ -63,29 +63,43 @@ TEST(Programs, SayInOneLineWhatIsWrong) {
   }
 }
 
+// A program that runs beside the test until it goes out of scope, and what it writes on standard output.
+class Background {
+ public:
+  explicit Background(const std::string& command) {
+    output_ = popen(fmt::format("echo $$; exec {}", command).c_str(), "r");
+    if (std::fscanf(output_, "%d", &process_) != 1) throw std::runtime_error("cannot start " + command);
+  }
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+  ~Background() {
+    kill(process_, SIGTERM);
+    pclose(output_);
+  }
+
+  std::FILE* Output() const { return output_; }
+
+ private:
+  std::FILE* output_ = nullptr;
+  int process_ = 0;
+};
+
 // An X server of the test's own, as large as the window unless told otherwise.
 class VirtualScreen {
  public:
   static constexpr Vec2 kSize{360, 640};
 
-  explicit VirtualScreen(Vec2 size = kSize) {
-    const std::string command =
-        fmt::format("echo $$; exec Xvfb -displayfd 1 -screen 0 {}x{}x24 2>/dev/null", size.x, size.y);
-    server_ = popen(command.c_str(), "r");
+  explicit VirtualScreen(Vec2 size = kSize)
+      : server_(fmt::format("Xvfb -displayfd 1 -screen 0 {}x{}x24 2>/dev/null", size.x, size.y)) {
     int display = 0;
-    if (std::fscanf(server_, "%d %d", &process_, &display) != 2) throw std::runtime_error("Xvfb did not start");
+    if (std::fscanf(server_.Output(), "%d", &display) != 1) throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", fmt::format(":{}", display).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("SDL_VIDEODRIVER");
   }
-  ~VirtualScreen() {
-    kill(process_, SIGTERM);
-    pclose(server_);
-  }
 
  private:
-  std::FILE* server_ = nullptr;
-  int process_ = 0;
+  Background server_;
 };
 
 struct Shown {
@@ -139,20 +153,13 @@ TEST(Programs, PutTheWholeWindowInsideTheScreenAndKeepItsShape) {
 // A window manager of the test's own on the current X server, which frames windows with a title bar and edges.
 class WindowManager {
  public:
-  WindowManager() {
-    manager_ = popen("echo $$; exec openbox --sm-disable --startup 'echo managing' 2>/dev/null", "r");
+  WindowManager() : manager_("openbox --sm-disable --startup 'echo managing' 2>/dev/null") {
     std::array<char, 16> word{};
-    if (std::fscanf(manager_, "%d %15s", &process_, word.data()) != 2)
-      throw std::runtime_error("openbox did not start");
-  }
-  ~WindowManager() {
-    kill(process_, SIGTERM);
-    pclose(manager_);
+    if (std::fscanf(manager_.Output(), "%15s", word.data()) != 1) throw std::runtime_error("openbox did not start");
   }
 
  private:
-  std::FILE* manager_ = nullptr;
-  int process_ = 0;
+  Background manager_;
 };
 
 // The window's own area, and its frame as the window manager says it drew it.
@@ -174,12 +181,8 @@ struct Framed {
 // of it or a minute has gone; the window manager moves it when the game asks, in its own time.
 Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::function<bool(const Framed&)>& settled) {
   const TemporaryFolder data;
-  std::FILE* const game = popen(
-      fmt::format("echo $$; exec {} --data-dir '{}' {} >/dev/null 2>&1", Program("quillmere"), data.Path(), options)
-          .c_str(),
-      "r");
-  int process = 0;
-  if (std::fscanf(game, "%d", &process) != 1) throw std::runtime_error("the game did not start");
+  const Background game(
+      fmt::format("{} --data-dir '{}' {} >/dev/null 2>&1", Program("quillmere"), data.Path(), options));
   Framed framed;
   using Clock = std::chrono::steady_clock;
   for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::minutes(1);) {
@@ -202,8 +205,6 @@ Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::f
     if (settled(framed)) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  kill(process, SIGTERM);
-  pclose(game);
   return framed;
 }
 
