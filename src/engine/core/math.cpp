@@ -3,10 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/gtc/noise.hpp>
 #include <glm/trigonometric.hpp>
 
 namespace qm {
+
+Rect Bounds(std::span<const Vec2> points) {
+  Rect bounds{points[0], points[0]};
+  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+  return bounds;
+}
+
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 float Length(Vec2 vector) { return std::sqrt(vector.x * vector.x + vector.y * vector.y); }
 

@@ -1,8 +1,10 @@
 // Vectors, rectangles, colours and 2D transforms. y is up and angles are degrees, anticlockwise.
 #pragma once
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace qm {
@@ -40,6 +42,10 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+inline float Area(const Rect& rect) { return rect.Empty() ? 0 : rect.Size().x * rect.Size().y; }
+// Of at least one point.
+Rect Bounds(std::span<const Vec2> points);
+
 struct Color {
   float r = 1;
   float g = 1;
@@ -52,6 +58,9 @@ struct Color {
   constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
   bool operator==(const Color&) const = default;
 };
+
+// A channel of a colour as a renderer is given it.
+std::uint8_t Byte(float channel);
 
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kBlack{0, 0, 0, 1};

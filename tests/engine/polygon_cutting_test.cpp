@@ -1,0 +1,101 @@
+#include "engine/draw/polygon_cutting.h"
+
+#include "draw_fixture.h"
+
+namespace qm {
+namespace {
+
+// Twice the area of a triangle, signed by its turn.
+float TwiceArea(const Corner& a, const Corner& b, const Corner& c) {
+  const Vec2 ab = b.position - a.position;
+  const Vec2 ac = c.position - a.position;
+  return ab.x * ac.y - ab.y * ac.x;
+}
+
+// A quad upright and one turned, whole, clipped and in cells: each corner kept lies within the clip and shows the
+// texel it showed on the quad whole, each triangle lies within a cell, and together they cover what the clip keeps,
+// once, with nothing turned over.
+TEST(PolygonCutting, WhatIsKeptLiesInTheClipAndItsCellsAndShowsWhatItShowedWhole) {
+  const std::array<Vec2, 4> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+  struct Case {
+    const char* what;
+    float degrees;
+    Rect clip;
+    float cellSide;
+    float area;  // of what the clip keeps
+  };
+  const Rect everywhere{{-1000, -1000}, {1000, 1000}};
+  const Case cases[] = {
+      {"upright, whole", 0, everywhere, 0, 200 * 150},
+      {"upright, clipped", 0, {{150, 380}, {220, 480}}, 0, 70 * 100},
+      {"upright, in cells", 0, everywhere, 37, 200 * 150},
+      {"upright, clipped into cells", 0, {{150, 380}, {220, 480}}, 23, 70 * 100},
+      {"turned, in cells", 10, everywhere, 41, 200 * 150},
+      {"turned, clipped into cells", 10, {{150, 380}, {420, 520}}, 29, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Affine quadToScreen = Affine::Of({100, 350}, c.degrees, {200, 150});
+    const Affine screenToUv = quadToScreen.Inverse();
+    std::array<Corner, 4> corners;
+    std::array<Vec2, 4> positions;
+    for (size_t i = 0; i < corners.size(); ++i) {
+      positions[i] = quadToScreen * square[i];
+      corners[i] = {positions[i], square[i]};
+    }
+    PolygonCutter cutter;
+    std::vector<Corner> triangles;
+    cutter.Triangles(corners, Bounds(positions), c.clip, c.cellSide, triangles);
+    ASSERT_EQ(triangles.size() % 3, 0u);
+    float area = 0;
+    for (size_t i = 0; i < triangles.size(); i += 3) {
+      const float twice = TwiceArea(triangles[i], triangles[i + 1], triangles[i + 2]);
+      EXPECT_GE(twice, -1e-3f) << "a triangle is turned over";
+      area += twice / 2;
+      std::array<Vec2, 3> points;
+      for (size_t k = 0; k < 3; ++k) {
+        const Corner& corner = triangles[i + k];
+        points[k] = corner.position;
+        EXPECT_TRUE((Rect{c.clip.min - 1e-3f, c.clip.max + 1e-3f}.Contains(corner.position)));
+        const Vec2 uv = screenToUv * corner.position;
+        EXPECT_NEAR(corner.uv.x, uv.x, 1e-4f);
+        EXPECT_NEAR(corner.uv.y, uv.y, 1e-4f);
+      }
+      const Vec2 size = Bounds(points).Size();
+      if (c.cellSide > 0) {
+        EXPECT_LE(std::max(size.x, size.y), c.cellSide + 1e-3f);
+      }
+    }
+    if (c.area > 0) {
+      EXPECT_NEAR(area, c.area, c.area * 1e-5f);
+    }
+    if (c.cellSide == 0) {
+      EXPECT_LE(triangles.size(), 3u * 6) << "drawn whole, it is cut into cells";
+    }
+  }
+}
+
+using PolygonCuttingTest = DrawTest;
+
+// Drawn in software over a large screen, a large picture is cut into cells that the renderer can sample: drawn whole,
+// its triangles came out of the wrong part of the picture, or out of memory that was not the picture's at all. The
+// picture stands on its head, so that its triangles end far into it.
+TEST_F(PolygonCuttingTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
+  Quad large = Square(Resources::FindSprite("Sample/large"), {0, 0}, Env().screen.y, kWhite);
+  ASSERT_TRUE(large.sprite);
+  large.uv = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+  SoftwareCanvas tall(1080, 1920);
+  tall.Draw({{large}});
+  // It runs from orange at the bottom to blue at the top.
+  for (const float x : {40.f, 360.f, 680.f}) {
+    for (const float y : {20.f, 150.f, 1150.f, 1260.f}) {
+      const SDL_Color seen = tall.At({x, y});
+      const bool top = y > Env().screen.y / 2;
+      EXPECT_GT(int{top ? seen.b : seen.r}, 200) << x << ", " << y;
+      EXPECT_LT(int{top ? seen.r : seen.b}, 100) << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qm
