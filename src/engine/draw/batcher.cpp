@@ -88,13 +88,15 @@ Batcher::Batcher(SDL_Renderer* renderer, bool premultiplyWherePossible)
 DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   toOutput_ = toOutput;
   batchesUsed_ = 0;
-  const size_t firstSeen = LastCover(list.quads, [&](Sprite sprite) { return textures_.IsOpaque(sprite); });
   DrawStats stats;
+  // What lies under the last cover is never seen, but its pictures are readied for the frame in which it lifts.
+  const size_t firstSeen = LastCover(list.quads, [&](Sprite sprite) { return textures_.IsOpaque(sprite); });
   stats.picturesPending = readying_.Ready(list.quads, firstSeen, toOutput_.x.x * kGlyphOversampling);
+  // Of what is seen, what an opaque quad drawn after it hides is left out.
   const std::span<const Quad> seen = std::span(list.quads).subspan(firstSeen);
   const bool cut = culling_.LeaveOutHidden(seen, [&](Sprite sprite) { return textures_.OpaqueCore(sprite); });
   const std::span<const Quad> shown = cut ? culling_.Shown() : seen;
-  // A dim over the whole screen hides much of the scene beneath it, but none of its cost.
+  // A dim over the whole screen hides much of the scene beneath it, but none of its cost: what stands still is copied.
   size_t dimAt = seen.size();
   for (size_t i = seen.size(); i-- > 1;) {
     if (IsDim(seen[i])) {
@@ -108,17 +110,17 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     Flush(stats);
     return stats;
   }
+  using enum StillPicture::Share;
   const auto drawPicture = [&] {
     for (size_t i = 0; i < seen.size(); ++i) {
-      using enum StillPicture::Share;
       if (still_.ShareOf(i) == OutsideHoles) AddWithin(seen[i], still_.OutsideHoles(), list.masks);
       if (still_.ShareOf(i) == InPicture) Add(seen[i], list.masks);
     }
     Flush(stats);
   };
   const bool copied = still_.Draw(seen, shown, dimAt, list.masks, toOutput_, drawPicture, stats);
+  // Then what moves, and what lies over it, in its order.
   for (size_t i = 0; i < seen.size(); ++i) {
-    using enum StillPicture::Share;
     if (copied && still_.ShareOf(i) == OutsideHoles) {
       AddWithin(shown[i], still_.InsideHoles(), list.masks);
     } else if (!copied || still_.ShareOf(i) == Afresh) {

@@ -1,9 +1,10 @@
-// Draws a frame's quads with as few calls as their textures allow, composing the stages a frame takes. Clipping and
-// masking cut the geometry itself, so they never break a batch, and a quad joins an earlier batch of its texture when
-// nothing drawn in between overlaps it: the frame looks the same, and a map point's picture and its number no longer
-// take two calls each. Where the renderer can, colours are premultiplied by their opacity, so that added light and
-// normal blending are one mode and the layers of an effect share their batches. A frame readies the pictures it does
-// not show, leaves out what opaque quads hide, copies what stands still under a dim, and then joins what is left.
+// Draws a frame's quads with as few calls as their textures allow, and as they would look drawn a call each: it takes
+// the frame through its stages in order (see Draw), and joins what is left to draw into batches.
+//
+// Clipping and masking cut the geometry itself, so they never break a batch, and a quad joins an earlier batch of its
+// texture when nothing drawn in between overlaps it: a map point's picture and its number no longer take two calls
+// each. Where the renderer can, colours are premultiplied by their opacity, so that added light and normal blending
+// are one mode and the layers of an effect share their batches.
 #pragma once
 
 #include <SDL.h>
