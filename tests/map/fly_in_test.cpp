@@ -138,6 +138,34 @@ TEST(FlyIns, PayGoldAndLivesExactlyOnceWhenCutShort) {
   }
 }
 
+int LivesHeld() { return MapGame::User().GetUserLife() + static_cast<int>(MapGame::User().GetUserBoxLife().size()); }
+
+// Lives and streak wins are granted one at a time, each in a save of its own, but a payment hands over all of them.
+TEST(RewardLedger, PaysSeveralLivesOrWinsAtOnce) {
+  MapGame game(55);
+  game.User().DelUserLife(3);  // so that four lives fill the hand and reach the inbox
+  const struct {
+    Owed kind;
+    int amount;
+    int (*held)();
+  } cases[] = {
+      {Owed::Lives, 4, LivesHeld},
+      {Owed::StarChestLives, 2, LivesHeld},
+      {Owed::LevelChestLives, 3, LivesHeld},
+      {Owed::TimedChestLives, 2, LivesHeld},
+      {Owed::StreakWins, 3, [] { return MapGame::User().GetNowWinningStreak(); }},
+  };
+  for (const auto& pay : cases) {
+    SCOPED_TRACE(testing::Message() << "account " << static_cast<int>(pay.kind));
+    const int before = pay.held();
+    RewardLedger::Owe(pay.kind, pay.amount);
+    EXPECT_EQ(RewardLedger::Pay(pay.kind, pay.amount), pay.amount);
+    EXPECT_EQ(pay.held(), before + pay.amount);
+    EXPECT_EQ(RewardLedger::Owing(pay.kind), 0);
+  }
+  EXPECT_EQ(game.User().GetUserLife(), UserData::kMaxLives);
+}
+
 // How far the save that a kill follows has got: a payment saves the ledger, then the record that it grants to.
 enum class Cut { BeforeTheGrantSaves, AfterTheGrantSaves };
 
@@ -168,9 +196,6 @@ void PayUntilTheGrantSaves(const RunOptions& options, Owed kind, int amount, con
 
 // After a kill at either side of the grant's save, the next start holds the payment once, and so does the one after.
 TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
-  const auto lives = [] {
-    return MapGame::User().GetUserLife() + static_cast<int>(MapGame::User().GetUserBoxLife().size());
-  };
   struct Case {
     Owed kind;
     int amount;
@@ -184,7 +209,7 @@ TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
       {Owed::PiggyBankStars, 3, "Activity", [] { return MapGame::User().GetJinzhuGold(); }, 600},
       {Owed::StreakWins, 2, "UserData", [] { return MapGame::User().GetNowWinningStreak(); }, 2},
       // One life to hand and one to the inbox, each in a save of its own.
-      {Owed::StarChestLives, 2, "UserData", lives, 2},
+      {Owed::StarChestLives, 2, "UserData", LivesHeld, 2},
       // The chest's end saves twice, and the later cut comes between the two.
       {Owed::TimedChestEnds, 1, "Activity", [] { return MapGame::User().GetNextXinshibaoxiang(); },
        UserData::GetXinshibaoxiangNum()},
