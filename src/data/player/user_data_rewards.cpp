@@ -137,9 +137,12 @@ bool UserData::GetTodaySinin() const { return SignedInToday().Get(); }
 int UserData::GetSigninNum() const { return std::clamp(SigninDay().Get(), 1, kSigninDays); }
 void UserData::ClearTodySignin() { SignedInToday().Set(false); }
 
+// In one save: a day signed whose count had not moved on would pay the same day again tomorrow.
 void UserData::SetTodySignin() {
-  SignedInToday().Set(true);
-  SigninDay().Set(GetSigninNum() % kSigninDays + 1);
+  RecordTable table = RecordManager::GetData(SigninDay().record);
+  table.SetRecord(SignedInToday().key, true);
+  table.SetRecord(SigninDay().key, GetSigninNum() % kSigninDays + 1);
+  RecordManager::SaveData(SigninDay().record, std::move(table));
 }
 
 std::string UserData::GetNextSigninTime() const {
