@@ -202,6 +202,7 @@ TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
     const char* grantRecord;
     std::function<int()> held;
     int gain;
+    int livesSpent = 1;  // so that a chest's second life goes to the inbox
   };
   const Case cases[] = {
       {Owed::Gold, 250, "UserData", [] { return MapGame::User().GetUserGold(); }, 250},
@@ -210,6 +211,8 @@ TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
       {Owed::StreakWins, 2, "UserData", [] { return MapGame::User().GetNowWinningStreak(); }, 2},
       // One life to hand and one to the inbox, each in a save of its own.
       {Owed::StarChestLives, 2, "UserData", LivesHeld, 2},
+      // With the lives full, to the inbox alone, which the lives at hand do not show.
+      {Owed::LevelChestLives, 1, "UserData", LivesHeld, 1, 0},
       // The chest's end saves twice, and the later cut comes between the two.
       {Owed::TimedChestEnds, 1, "Activity", [] { return MapGame::User().GetNextXinshibaoxiang(); },
        UserData::GetXinshibaoxiangNum()},
@@ -222,7 +225,7 @@ TEST(RewardLedger, PaysOnceWhereverAKillCutsAPayment) {
       int before = 0;
       {
         MapGame game(55, options);
-        game.User().DelUserLife(1);  // so that a chest's second life goes to the inbox
+        game.User().DelUserLife(pay.livesSpent);
         before = pay.held();
       }
       PayUntilTheGrantSaves(options, pay.kind, pay.amount, pay.grantRecord, cut);
