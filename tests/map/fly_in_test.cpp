@@ -117,6 +117,26 @@ TEST(FlyIns, PayAWinExactlyOnceWhereverItIsCutShort) {
   }
 }
 
+// The last second of a time-limited chest passes between the win and the map: the key is no one's.
+TEST(FlyIns, GiveAKeyWonAsItsChestRunsOutToNoChest) {
+  MapGame game(55);
+  game.SpendOldChests();
+  const int chest = game.User().GetNextXinshibaoxiang();
+  game.User().UpXianshibaoxiang();
+  game.MoveClock(3 * 24 * 3600 - 1);
+  game.User().GameWin(3);
+  game.User().nowStar = 3;
+  game.User().isFromWin = true;
+  LevelSceneEvent::OweResults();
+  ASSERT_EQ(RewardLedger::Owing(Owed::Keys), 1);
+  game.MoveClock(1);
+  game.EnterReady();
+  EXPECT_EQ(game.User().GetNextXinshibaoxiang(), chest + UserData::GetXinshibaoxiangNum());
+  EXPECT_EQ(game.User().GetXianshibaoxiangYaoshiNum(), 0);
+  EXPECT_EQ(RewardLedger::Owing(Owed::Keys), 0);
+  EXPECT_EQ(game.User().GetUserStarBox(), 3);
+}
+
 TEST(FlyIns, PayGoldAndLivesExactlyOnceWhenCutShort) {
   for (const Exit exit : {Exit::Leave, Exit::Quit, Exit::Kill}) {
     MapGame game(3);
