@@ -186,6 +186,20 @@ TEST(RewardLedger, PaysSeveralLivesOrWinsAtOnce) {
   EXPECT_EQ(game.User().GetUserLife(), UserData::kMaxLives);
 }
 
+// What a map that was left or killed owed, in any account, is paid when the next one opens.
+TEST(RewardLedger, SettlesEveryAccountWhenTheMapOpens) {
+  MapGame game(55);
+  game.User().DelUserLife(4);
+  std::array<int, UserData::kBoosterCount + 1> boosters{};
+  for (int id = 1; id <= UserData::kBoosterCount; ++id) boosters[id] = game.User().GetUserPropByID(id) + 1;
+  constexpr int kAccounts = static_cast<int>(Owed::Booster6) + 1;
+  for (int kind = 0; kind < kAccounts; ++kind) RewardLedger::Owe(static_cast<Owed>(kind), 1);
+  game.EnterReady();
+  for (int kind = 0; kind < kAccounts; ++kind) EXPECT_EQ(RewardLedger::Owing(static_cast<Owed>(kind)), 0) << kind;
+  for (int id = 1; id <= UserData::kBoosterCount; ++id) EXPECT_EQ(game.User().GetUserPropByID(id), boosters[id]) << id;
+  EXPECT_EQ(game.User().GetUserLife(), UserData::kMaxLives);
+}
+
 // How far the save that a kill follows has got: a payment saves the ledger, then the record that it grants to.
 enum class Cut { BeforeTheGrantSaves, AfterTheGrantSaves };
 
