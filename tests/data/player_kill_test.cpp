@@ -1,30 +1,15 @@
 // The player's records after a kill at any save: what a change writes in several cells lands whole or not at all.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <functional>
 
 #include "data/player/user_data.h"
 #include "engine/core/files.h"
 #include "playtest/game_driver.h"
-
-namespace {
-
-// Every save of a record ends with a rename. When this is set, the process is killed as soon as that many more are
-// done, as a phone's system kills a game in the background.
-int savesBeforeKill = 0;
-
-}  // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
-  if (savesBeforeKill > 0 && --savesBeforeKill == 0) raise(SIGKILL);
-  return result;
-}
+#include "support/kill_after_saves.h"
 
 namespace qm {
 namespace {

@@ -1,32 +1,17 @@
 // The map's pages, top bar, inbox, side icons and back key, through a player's input.
-#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 
 #include "engine/run/application.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/ui_manager.h"
 #include "map/hub/level_scene_btn.h"
 #include "map/hub/level_scroll_view.h"
+#include "support/kill_after_saves.h"
 #include "support/map_game.h"
-
-namespace {
-
-// Every save of a record ends with a rename. When this is set, the process is killed as soon as that many more are
-// done, as a phone's system kills a game in the background.
-int savesBeforeKill = 0;
-
-}  // namespace
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-  const int result = renameat(AT_FDCWD, from, AT_FDCWD, to);
-  if (savesBeforeKill > 0 && --savesBeforeKill == 0) raise(SIGKILL);
-  return result;
-}
 
 namespace qm {
 namespace {
@@ -90,6 +75,7 @@ TEST(MapLives, CountDownComeBackAndStandStillWhileEndless) {
   game.MoveClock(2 * period);
   game.Step();
   EXPECT_TRUE(game.Shows("InfiniteIcon"));
+  EXPECT_EQ(game.Says("LifeCounter/Label"), "01:50:00");
   EXPECT_EQ(game.Says("LifeCounter/Count"), "");
   EXPECT_EQ(game.User().GetUserLife(), 3);
 
@@ -133,6 +119,22 @@ TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) 
   game.Tap("Life1/BtnGetLife");
   EXPECT_TRUE(game.Shows("NoLives"));
   EXPECT_FALSE(game.Shows("InboxBadge"));
+}
+
+// A life that a video gives while one claimed from the inbox is in flight fills the hand: the claimed one goes back.
+TEST(MapLives, ClaimedAsTheHandFillsGoBackToTheInbox) {
+  MapGame game(3);
+  game.User().AddUserLife(1, "签到获得");
+  game.User().DelUserLife(1);
+  game.EnterReady();
+  game.Tap("TabLives");
+  game.Wait(1);
+  game.Tap("Life1/BtnGetLife");
+  game.User().AddUserLife(1, "看广告获得");
+  game.Wait(2);
+  EXPECT_EQ(game.User().GetUserLife(), 5);
+  EXPECT_THAT(game.User().GetUserBoxLife(), ElementsAre(testing::Field(&BoxLife::name, "胜利界面获得")));
+  EXPECT_EQ(game.Says("InboxBadge/Label"), "1");
 }
 
 // Two lives claimed from the inbox, the first landing and the second still in flight when the game quits.
