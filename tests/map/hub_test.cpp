@@ -121,6 +121,25 @@ TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) 
   EXPECT_FALSE(game.Shows("InboxBadge"));
 }
 
+// Each life claimed from the inbox is added as it lands, not with the first to land.
+TEST(MapLives, ClaimedTogetherLandOneByOne) {
+  MapGame game(3);
+  game.User().AddUserLife(2, "签到获得");
+  game.User().DelUserLife(3);
+  game.EnterReady();
+  game.Tap("TabLives");
+  game.Wait(1);
+  game.Tap("Life1/BtnGetLife");
+  game.Step(10);
+  game.Tap("Life1/BtnGetLife");
+  game.WaitUntil("the first life", [&] { return game.User().GetUserLife() > 2; });
+  EXPECT_EQ(game.User().GetUserLife(), 3);
+  EXPECT_EQ(game.Says("LifeCounter/Count"), "3");
+  game.WaitUntil("the second life", [&] { return game.User().GetUserLife() > 3; });
+  EXPECT_EQ(game.User().GetUserLife(), 4);
+  EXPECT_THAT(game.User().GetUserBoxLife(), IsEmpty());
+}
+
 // A life that a video gives while one claimed from the inbox is in flight fills the hand: the claimed one goes back.
 TEST(MapLives, ClaimedAsTheHandFillsGoBackToTheInbox) {
   MapGame game(3);
