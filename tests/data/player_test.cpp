@@ -318,5 +318,29 @@ TEST_F(PlayerTest, GiftBagIsPickedOnceADayAndNeverTwiceRunning) {
   EXPECT_EQ(Purchases().GetGiftBagID(), -1);
 }
 
+// Each of the day's video counts is its own, and the next day starts them all again.
+TEST_F(PlayerTest, EachDailyVideoCountIsItsOwnForADay) {
+  User().SetNoADS();
+  const struct {
+    const char* name;
+    void (*add)();
+    int (*get)();
+  } counts[] = {
+      {"play", [] { User().AddPlayADNum(); }, [] { return User().GetPlayADNum(); }},
+      {"replay", [] { User().AddRePlayADNum(); }, [] { return User().GetRePlayADNum(); }},
+      {"lives", [] { User().AddBuyLivesADNum(); }, [] { return User().GetBuyLivesADNum(); }},
+      {"moves", [] { User().AddBuyMoveADNum(); }, [] { return User().GetBuyMoveADNum(); }},
+      {"win stars", [] { User().AddWinADStar(); }, [] { return User().GetWinADStarNum(); }},
+      {"free rewards", [] { User().AddPlayVideoCountByADSWindow(); },
+       [] { return User().GetPlayVideoCountByADSWindow(); }},
+  };
+  for (size_t i = 0; i < std::size(counts); ++i) {
+    for (size_t twice = 0; twice <= i; ++twice) counts[i].add();
+  }
+  for (size_t i = 0; i < std::size(counts); ++i) EXPECT_EQ(counts[i].get(), static_cast<int>(i) + 1) << counts[i].name;
+  game.MoveClock(kDay);
+  for (const auto& count : counts) EXPECT_EQ(count.get(), 0) << count.name;
+}
+
 }  // namespace
 }  // namespace qm
