@@ -121,14 +121,19 @@ TEST(MapLives, AreClaimedFromTheInboxOnlyWhileThereIsRoomCountingThoseInFlight) 
   EXPECT_FALSE(game.Shows("InboxBadge"));
 }
 
-// Each life claimed from the inbox is added as it lands, not with the first to land.
-TEST(MapLives, ClaimedTogetherLandOneByOne) {
-  MapGame game(3);
-  game.User().AddUserLife(2, "签到获得");
-  game.User().DelUserLife(3);
+// A player with lives in the inbox and some spent, on the lives page of the map.
+void OpenInbox(MapGame& game, int spare, int spent) {
+  game.User().AddUserLife(spare, "签到获得");
+  game.User().DelUserLife(spent);
   game.EnterReady();
   game.Tap("TabLives");
   game.Wait(1);
+}
+
+// Each life claimed from the inbox is added as it lands, not with the first to land.
+TEST(MapLives, ClaimedTogetherLandOneByOne) {
+  MapGame game(3);
+  OpenInbox(game, 2, 3);
   game.Tap("Life1/BtnGetLife");
   game.Step(10);
   game.Tap("Life1/BtnGetLife");
@@ -143,11 +148,7 @@ TEST(MapLives, ClaimedTogetherLandOneByOne) {
 // A life that a video gives while one claimed from the inbox is in flight fills the hand: the claimed one goes back.
 TEST(MapLives, ClaimedAsTheHandFillsGoBackToTheInbox) {
   MapGame game(3);
-  game.User().AddUserLife(1, "签到获得");
-  game.User().DelUserLife(1);
-  game.EnterReady();
-  game.Tap("TabLives");
-  game.Wait(1);
+  OpenInbox(game, 1, 1);
   game.Tap("Life1/BtnGetLife");
   game.User().AddUserLife(1, "看广告获得");
   game.Wait(2);
@@ -159,11 +160,7 @@ TEST(MapLives, ClaimedAsTheHandFillsGoBackToTheInbox) {
 // Two lives claimed from the inbox, the first landing and the second still in flight when the game quits.
 [[noreturn]] void ClaimTwoLives(const std::string& dataFolder, int savesBeforeTheKill) {
   MapGame game(3, {.dataFolder = dataFolder});
-  game.User().AddUserLife(3, "签到获得");
-  game.User().DelUserLife(2);
-  game.EnterReady();
-  game.Tap("TabLives");
-  game.Wait(1);
+  OpenInbox(game, 3, 2);
   savesBeforeKill = savesBeforeTheKill;
   game.Tap("Life1/BtnGetLife");
   game.Wait(2);
