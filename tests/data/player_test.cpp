@@ -194,6 +194,10 @@ TEST_F(PlayerTest, GoldAndCountsStayInRange) {
   EXPECT_EQ(User().GetTaskNumByKey(PetTask::Boosters), 0);
   EXPECT_EQ(GetIntRecord("UserData", "UserLevel", 0), 1500);
   EXPECT_EQ(User().GetUserSelectLevel(), 1500);
+  // The last challenge level stays the one to play once it is won, as the last level does.
+  UserDataDifficult::Instance()->SetUserLevel(25);
+  EXPECT_EQ(GetIntRecord("UserDataDifficult", "UserLevel", 0), 20);
+  EXPECT_EQ(UserDataDifficult::Instance()->GetUserSelectLevel(), 20);
 }
 
 TEST_F(PlayerTest, OnlyALossOnANormalLevelEndsTheStreak) {
