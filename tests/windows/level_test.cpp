@@ -73,17 +73,55 @@ TEST(PlayWindow, HammeringStartsTheLevelAtMostOnce) {
   EXPECT_EQ(endings.size(), 3) << "plain, with the video and closed";
 }
 
-TEST(PlayWindow, WithoutALifeBothButtonsOfferOne) {
-  WindowGame game;
-  User().DelUserLife(5);
-  game.Open("PlayWindow");
-  for (const char* button : {"PlayWindow/BtnPlay", "PlayWindow/BtnAD"}) {
-    game.Tap(button);
-    EXPECT_EQ(game.Top(), "BuyLivesWindow");
-    UIManager::CloseLastUI();
-    game.Wait(1);
+// Running infinite lives stand in for the lives at hand.
+TEST(LevelStartWindows, WithoutALifeBothButtonsOfferOneUnlessLivesAreInfinite) {
+  for (const std::string window : {"PlayWindow", "RePlayWindow"}) {
+    for (const bool infinite : {false, true}) {
+      WindowGame game;
+      User().DelUserLife(5);
+      if (infinite) User().AddInfiniteLifeTime(30);
+      game.Open(window);
+      game.Wait(1);
+      if (infinite) {
+        game.Tap(window + "/BtnPlay");
+        game.WaitForScene("GameScene");
+        continue;
+      }
+      for (const char* button : {"/BtnPlay", "/BtnAD"}) {
+        game.Tap(window + button);
+        EXPECT_EQ(game.Top(), "BuyLivesWindow") << window << button;
+        UIManager::CloseLastUI();
+        game.Wait(1);
+      }
+      EXPECT_EQ(game.Top(), window);
+      EXPECT_NE(ApplicationManager::SceneName(), ApplicationManager::GameScene);
+    }
   }
-  EXPECT_EQ(game.Top(), "PlayWindow");
+}
+
+// Each window counts its own videos of the day, and a player who paid to remove advertising is offered three of each.
+TEST(LevelStartWindows, OfferAPlayerWithoutAdvertisingThreeVideosADayInEach) {
+  struct Window {
+    const char* name;
+    const char* video;
+    void (UserData::*watched)();
+  };
+  const Window windows[] = {{"PlayWindow", "adBG", &UserData::AddPlayADNum},
+                            {"RePlayWindow", "adBG", &UserData::AddRePlayADNum},
+                            {"BuyMoveWindow", "AdBtn", &UserData::AddBuyMoveADNum}};
+  for (const Window& window : windows) {
+    for (const auto& [noAds, videos] : {std::pair{true, 2}, {true, 3}, {false, 3}}) {
+      WindowGame game;
+      game.StartShortLevel(false);
+      if (noAds) User().SetNoADS();
+      for (const Window& other : windows) {
+        for (int video = 0; video < (other.name == window.name ? videos : 3); ++video) (User().*other.watched)();
+      }
+      game.Open(window.name);
+      game.Wait(1);
+      EXPECT_EQ(game.Shows(window.video), !noAds || videos < 3) << window.name << " after " << videos;
+    }
+  }
 }
 
 TEST(PlayWindow, GivesTheFirstBoostersOnceAfterTenLevels) {
@@ -192,7 +230,7 @@ TEST(BuyMoveWindow, HammeringEndsInOnePurchaseOrOneLoss) {
 }
 
 TEST(BuyMoveWindow, GivingUpLosesTheLevelAfterAWarningAboutTheStreak) {
-  for (const int streak : {0, 2}) {
+  for (const int streak : {0, 1, 2}) {
     WindowGame game;
     game.StartShortLevel(false);
     SetStreak(streak);
@@ -202,8 +240,8 @@ TEST(BuyMoveWindow, GivingUpLosesTheLevelAfterAWarningAboutTheStreak) {
       game.Wait(1);
       ASSERT_EQ(game.Top(), "BuyMoveWindow");
       EXPECT_EQ(game.Part("buymove2")->LocalPosition().x, 0);
-      EXPECT_EQ(game.Part("PropImage2")->Get<Image>()->GetSprite()->path, "UI/Reward/streak_2");
-      EXPECT_EQ(User().GetNowWinningStreak(), 2);
+      EXPECT_EQ(game.Part("PropImage2")->Get<Image>()->GetSprite()->path, fmt::format("UI/Reward/streak_{}", streak));
+      EXPECT_EQ(User().GetNowWinningStreak(), streak);
     }
     game.Tap("BtnClose");
     game.WaitForWindow("RePlayWindow");

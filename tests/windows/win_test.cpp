@@ -143,6 +143,19 @@ TEST(WinWindow, HammeringPaysAndAdvancesOnce) {
   }
 }
 
+// The offer is one video: neither a tap that lands as its button hides nor an answer that comes twice pays again.
+TEST(WinWindow, ItsVideoPaysOnce) {
+  WindowGame game;
+  WinWithOffer(game, {4, 1});
+  game.Tap("BtnAD");
+  WinWindow::Instance()->OnClickAD();
+  WinWindow::Instance()->ADCallBack();
+  game.Wait(3);
+  game.Tap("WinWindow/BtnPlay");
+  game.WaitForScene("LevelScene");
+  EXPECT_EQ(game.SavedGains(), (Goods{{4, 1}}));
+}
+
 TEST(WinWindow, TheFirstLevelLeadsStraightToTheSecond) {
   WindowGame game;
   game.Open("WinWindow");
