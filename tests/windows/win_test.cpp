@@ -46,6 +46,39 @@ TEST(WinWindow, RecordsTheWinReturnsTheLifeAndWaitsForTheStars) {
   EXPECT_EQ(User().GetGameLoseNum(), 0);
 }
 
+// A level started on infinite lives took no life, so its win gives none back.
+TEST(WinWindow, GivesBackOnlyTheLifeThatTheLevelTook) {
+  for (const bool infinite : {false, true}) {
+    WindowGame game;
+    User().DelUserLife(2);
+    if (infinite) User().AddInfiniteLifeTime(30);
+    game.MarkGoods();
+    game.StartShortLevel(true);
+    game.PlayLastMove("WinWindow");
+    game.Wait(3);
+    game.Tap("WinWindow/BtnPlay");
+    game.WaitForScene("LevelScene");
+    EXPECT_EQ(game.SavedGains(), Goods{}) << "infinite lives: " << infinite;
+  }
+}
+
+// The first three wins of a day short of three stars offer the missing ones, watched or not; later wins a reward.
+TEST(WinWindow, OffersTheMissingStarsOnTheFirstThreeWinsOfADay) {
+  for (const int offered : {2, 3}) {
+    WindowGame game;
+    game.SetTable("ConfigWinAD", {}, 10, "1,1,4,1");
+    for (int offer = 0; offer < offered; ++offer) User().AddWinADStar();
+    game.StartShortLevel(true);
+    game.PlayLastMove("WinWindow");
+    ASSERT_LT(User().nowStar, 3);
+    game.Tap("BtnAD");
+    EXPECT_EQ(AdsSdkMgr::Instance()->ADLocaltion,
+              offered < 3 ? EMAdLocaltion::winfreestars : EMAdLocaltion::winpropprop4);
+    game.Reload();
+    EXPECT_EQ(User().GetWinADStarNum(), 3);
+  }
+}
+
 TEST(WinWindow, AVideoDuringOrAfterTheRevealRaisesTheLevelToThreeStars) {
   for (const bool during : {true, false}) {
     WindowGame game;
