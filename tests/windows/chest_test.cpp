@@ -8,6 +8,7 @@
 #include "platform/bridge/vor_receive.h"
 #include "playtest/trials/child_process.h"
 #include "windows/chest/chest_table.h"
+#include "windows/chest/treasure_chest_window.h"
 #include "windows/window_game.h"
 
 namespace qm {
@@ -70,6 +71,7 @@ TEST(TreasureChestWindow, PaysOneDrawOrWithTheVideoTwoAndSpendsTheChestOnce) {
       TapWhenShown(game, video ? "clickBtn" : "topCloseBtn");
       game.Wait(6);
       EXPECT_EQ(game.Top(), "");
+      EXPECT_EQ(game.Gained(), Draws(video ? 2 : 1)) << "before the game starts again";
 
       EXPECT_EQ(game.SavedGains(), Draws(video ? 2 : 1));
       EXPECT_EQ(User().GetUserStarBox(), star ? 27 : 47);
@@ -77,6 +79,21 @@ TEST(TreasureChestWindow, PaysOneDrawOrWithTheVideoTwoAndSpendsTheChestOnce) {
       EXPECT_EQ(User().GetUserBoxLife().back().name, star ? "开星星宝箱获得" : "开关卡宝箱获得");
     }
   }
+}
+
+// The offer is one video: neither a tap that lands as its button hides nor an answer that comes twice deals again.
+TEST(TreasureChestWindow, ItsVideoDealsOnce) {
+  WindowGame game;
+  OpenChest(game, ChestType::Star);
+  OpenAndClaim(game);
+  TapWhenShown(game, "clickADBtn");
+  TreasureChestWindow::Instance()->OnClickADOpen();
+  TreasureChestWindow::Instance()->VideoCallBack();
+  TapWhenShown(game, "clickBtn");
+  game.Wait(6);
+  EXPECT_EQ(game.Top(), "");
+  EXPECT_EQ(game.SavedGains(), Draws(2));
+  EXPECT_EQ(game.Host().SentCount(VorReceive::SendAndroid::ShowRewardedVideo), 1);
 }
 
 TEST(TreasureChestWindow, TheTimedChestHasNoVideoAndAsksForARating) {
