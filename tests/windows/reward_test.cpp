@@ -30,7 +30,7 @@ TEST(ADSWindow, PaysThreeStepsADayWithAWaitBetweenThem) {
     for (int step = 0; step < 3; ++step) {
       OpenFreeRewards(game);
       if (step > 0) {
-        EXPECT_FALSE(game.CanTap("freeBtn"));
+        EXPECT_FALSE(game.Shows(fmt::format("Step{}/freeBtn", step + 1))) << "under the wait";
         EXPECT_THAT(game.Label(fmt::format("Step{}/timeText", step + 1)), testing::StartsWith("01:5"));
         game.MoveClock(120);
         game.Wait(1.1f);
@@ -71,6 +71,26 @@ TEST(ADSWindow, AVideoThatEndsAfterMidnightPaysTheStepThatWasShown) {
   game.Wait(6);
   EXPECT_EQ(game.SavedGains(), (Goods{{5, 77}}));
   EXPECT_EQ(User().GetPlayVideoCountByADSWindow(), 0) << "the new day has all three steps";
+}
+
+// The window that stays open over midnight offers the new day's list, and so pays from it.
+TEST(ADSWindow, OpenOverMidnightItTurnsToTheNewDaysList) {
+  WindowGame game;
+  User().SetADSWindowRandmoReward("4|1#5|77#6|3#8|50#2");
+  game.GoToMap();
+  OpenFreeRewards(game);
+  EXPECT_EQ(game.Label("Step2/Slot1/Amount"), "+77");
+  game.MoveClock(24 * 3600);
+  game.Wait(1);
+  const FreeRewardList today = FreeRewardList::Today();
+  ASSERT_NE(today.steps[1].front().rewardNum, 77);
+  EXPECT_EQ(game.Label("Step2/Slot1/Amount"), today.steps[1].front().AmountText());
+  game.MarkGoods();
+  game.Tap("Step1/freeBtn");
+  game.Wait(6);
+  Goods paid;
+  for (const RewardObj& reward : today.steps[0]) paid[reward.rewardID] += reward.rewardNum;
+  EXPECT_EQ(game.SavedGains(), paid);
 }
 
 TEST(FreeRewardList, SuitsWhatThePlayerLacksAndIsDrawnOnceADay) {
