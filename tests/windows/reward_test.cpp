@@ -191,6 +191,30 @@ TEST(DifficultLevelWindow, APackIsGrantedOnceWheneverTheWindowCloses) {
   }
 }
 
+// Packs that wait are opened in the order that they were earned.
+TEST(DifficultLevelWindow, PacksWaitingOpenInTheirOrder) {
+  WindowGame game;
+  OpenChallenges(game, 7);
+  EXPECT_EQ(game.Label("rewardNumText/Label"), "2");
+  game.Tap("BtnReward");
+  game.Wait(3);
+  EXPECT_EQ(game.Gained(), (Goods{{1, 2}, {RewardId::Gold, 300}}));
+  game.Tap("rewardMask");
+  game.Wait(3);
+  game.Tap("BtnReward");
+  game.Wait(3);
+  EXPECT_EQ(game.Gained(), (Goods{{1, 2}, {4, 3}, {RewardId::Life, 1}, {RewardId::Gold, 300}}));
+}
+
+TEST(DifficultLevelWindow, WithoutALifePlayOffersOne) {
+  WindowGame game;
+  User().DelUserLife(5);
+  OpenChallenges(game, 2);
+  game.Tap("playBtn");
+  EXPECT_EQ(game.Top(), "BuyLivesWindow");
+  EXPECT_FALSE(Challenges().isDifficultLevel);
+}
+
 TEST(JinzhuWindow, OffersTheBankFrom4500ButSellsNothing) {
   WindowGame game;
   game.MarkGoods();
