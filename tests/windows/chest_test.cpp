@@ -81,6 +81,23 @@ TEST(TreasureChestWindow, PaysOneDrawOrWithTheVideoTwoAndSpendsTheChestOnce) {
   }
 }
 
+// Each card shows the name of its row and what it gives.
+TEST(TreasureChestWindow, EachCardShowsItsRow) {
+  WindowGame game;
+  OpenChest(game, ChestType::Star);
+  TapWhenShown(game, "clickBtn");
+  game.WaitUntil("the cards", [&] { return game.CanTap("clickBtn"); });
+  std::vector<std::string> cards;
+  for (const Ref<SceneObject>& rig : game.Part("bgImg")->Children()) {
+    for (const Ref<SceneObject>& card : rig->Children()) {
+      if (const Ref<SceneObject> title = card->Find("Title")) {
+        cards.push_back(title->Get<Text>()->GetText() + " " + card->Child<Text>("Amount")->GetText());
+      }
+    }
+  }
+  EXPECT_THAT(cards, testing::ElementsAre("gold +100", "hammer +2", "life +1"));
+}
+
 // The offer is one video: neither a tap that lands as its button hides nor an answer that comes twice deals again.
 TEST(TreasureChestWindow, ItsVideoDealsOnce) {
   WindowGame game;
