@@ -210,6 +210,18 @@ TEST(WinWindow, TheLastLevelStartsTheChampionStages) {
   }
 }
 
+// Stars count only a score above the three-star mark, but a score on it is offered a reward and not the last star.
+TEST(WinOffer, OffersStarsOnlyBelowTheThreeStarScore) {
+  WindowGame game;
+  game.SetTable("ConfigWinAD", {}, 10, "1,1,4,1");
+  User().score3Star = 40000;
+  for (const auto& [stars, score, offersStars] : {std::tuple{2, 39999, true}, {2, 40000, false}, {3, 40001, false}}) {
+    User().nowStar = stars;
+    User().toScore = score;
+    EXPECT_EQ(!WinOffer::Choose().reward, offersStars) << stars << " stars, " << score;
+  }
+}
+
 TEST(WinOffer, GroupsAreDrawnByWeightAndLossesRuleOutTheLowerOnes) {
   WindowGame game;
   game.SetTable("ConfigWinAD", {"1,2,1,1", "2,1,2,1", "3,1,3,1"}, 10, "0,9,8,1");
