@@ -137,6 +137,21 @@ TEST_F(PlayerTest, EveryCountDownKeepsWhatItHadLeftThroughAClockSetBack) {
   }
 }
 
+// The clock is read every frame and that reading is kept when the game quits, so no time that it has run through comes
+// back with a clock set back, though nothing looked at a countdown meanwhile.
+TEST_F(PlayerTest, AClockSetBackAfterFramesOrAQuitGainsNothing) {
+  User().AddInfiniteLifeTime(30);
+  game.MoveClock(10 * kMinute);
+  game.Step();
+  game.MoveClock(-5 * kMinute);  // back, but not to the start
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:20:00");
+  game.MoveClock(30);
+  game.Step();
+  game.GetGame().Quit();
+  ComeBackAfter(-kDay);
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:19:30");
+}
+
 // A save from before the game kept its reading of the clock has only the starts to go by.
 TEST_F(PlayerTest, ASaveWithNoReadingOfTheClockTakesAStartAfterItAsNow) {
   User().DelUserLife(2);
