@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cmath>
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
 #include "data/player/user_purchase_data.h"
 #include "data/records/record_manager.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "framework/core/global_event.h"
 #include "playtest/game_driver.h"
 
@@ -84,22 +86,26 @@ TEST_F(PlayerTest, LivesReturnAcrossARestartInAnyCentury) {
   }
 }
 
-// A clock set back a day, while the game runs or while it is closed, leaves each countdown its length and no more.
-TEST_F(PlayerTest, EveryCountDownRunsItsLengthFromAClockSetBack) {
+// A clock set back a day, while the game runs or while it is closed, counts as no time passing: each countdown keeps
+// what it had left when the game last read the clock, and one that has ended stays ended.
+TEST_F(PlayerTest, EveryCountDownKeepsWhatItHadLeftThroughAClockSetBack) {
   const struct {
     const char* name;
     int length;
+    int read;  // seconds after the start at which the game reads the clock, before it is set back
     void (*start)();
     bool (*running)();
   } countDowns[] = {
-      {"lives", 5 * kMinute, [] { User().DelUserLife(1); },
+      {"lives", 5 * kMinute, 100, [] { User().DelUserLife(1); },
        [] {
          User().UpdataUserLife();
          return User().GetUserLife() < UserData::kMaxLives;
        }},
-      {"infinite lives", 30 * kMinute, [] { User().AddInfiniteLifeTime(30); }, [] { return User().GetInfiniteLife(); }},
-      {"piggy bank's lock", 2 * kDay, [] { User().SetJinzhuLock(); }, [] { return User().GetJinzhuLock(); }},
-      {"timed chest", 3 * kDay,
+      // As on the save in which they came back whole: 29295 s, with 20 minutes of them left.
+      {"infinite lives", 29295, 29295 - 20 * kMinute, [] { User().AddInfiniteLifeTime(29295 / 60.f); },
+       [] { return User().GetInfiniteLife(); }},
+      {"piggy bank's lock", 2 * kDay, kHour, [] { User().SetJinzhuLock(); }, [] { return User().GetJinzhuLock(); }},
+      {"timed chest", 3 * kDay, kHour,
        [] {
          User().SetUserLevel(User().GetNextXinshibaoxiang() - 1);
          User().UpXianshibaoxiang();
@@ -111,17 +117,56 @@ TEST_F(PlayerTest, EveryCountDownRunsItsLengthFromAClockSetBack) {
   };
   for (const bool closed : {false, true}) {
     for (const auto& countDown : countDowns) {
-      SCOPED_TRACE(testing::Message() << countDown.name << (closed ? ", closed" : ", running"));
-      const auto wait = [&](int seconds) { closed ? ComeBackAfter(seconds) : game.MoveClock(seconds); };
-      countDown.start();
-      wait(-kDay);
-      EXPECT_TRUE(countDown.running());
-      wait(countDown.length - 1);
-      EXPECT_TRUE(countDown.running());
-      wait(1);
-      EXPECT_FALSE(countDown.running());
+      for (const int read : {0, countDown.read}) {
+        SCOPED_TRACE(testing::Message() << countDown.name << (closed ? ", closed" : ", running") << ", read after "
+                                        << read);
+        const auto wait = [&](int seconds) { closed ? ComeBackAfter(seconds) : game.MoveClock(seconds); };
+        countDown.start();
+        wait(read);
+        EXPECT_TRUE(countDown.running());
+        wait(-kDay);
+        EXPECT_TRUE(countDown.running());
+        wait(countDown.length - read - 1);
+        EXPECT_TRUE(countDown.running());
+        wait(1);
+        EXPECT_FALSE(countDown.running());
+        wait(-kDay);
+        EXPECT_FALSE(countDown.running());
+      }
     }
   }
+}
+
+// The clock is read every frame and that reading is kept when the game quits, so no time that it has run through comes
+// back with a clock set back, though nothing looked at a countdown meanwhile.
+TEST_F(PlayerTest, AClockSetBackAfterFramesOrAQuitGainsNothing) {
+  User().AddInfiniteLifeTime(30);
+  game.MoveClock(10 * kMinute);
+  game.Step();
+  game.MoveClock(-5 * kMinute);  // back, but not to the start
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:20:00");
+  game.MoveClock(30);
+  game.Step();
+  game.GetGame().Quit();
+  ComeBackAfter(-kDay);
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:19:30");
+}
+
+// A save from before the game kept its reading of the clock has only the starts to go by.
+TEST_F(PlayerTest, ASaveWithNoReadingOfTheClockTakesAStartAfterItAsNow) {
+  User().DelUserLife(2);
+  const std::int64_t tomorrow = std::llrint(WallClock::Seconds()) + kDay;
+  RecordManager::CleanRecord("CountDownTimer");
+  for (const auto& [name, length] : {std::pair{"Life", 5 * kMinute}, {"InfiniteLife", 30 * kMinute}}) {
+    SaveRecord("CountDownTimer", std::string("StartTime_") + name, tomorrow);
+    SaveRecord("CountDownTimer", std::string("CoolDownTime_") + name, length);
+  }
+  ComeBackAfter(0);
+  EXPECT_EQ(User().GetInfiniteLifeTime(), "00:30:00");
+  EXPECT_EQ(User().GetLifeCountDown()->GetCurrentTime(), 5 * kMinute);
+  ComeBackAfter(5 * kMinute);
+  User().UpdataUserLife();
+  EXPECT_EQ(User().GetUserLife(), 4);
 }
 
 TEST_F(PlayerTest, CountDownTurnsOverOnTheSecond) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "engine/run/application.h"
 #include "engine/ui/scroll_rect.h"
@@ -169,26 +170,75 @@ TEST(MapLives, ClaimedAsTheHandFillsGoBackToTheInbox) {
   _exit(0);
 }
 
-TEST(MapLives, ClaimedFromTheInboxAreNeitherLostNorDoubledByAKillAfterAnySave) {
+// Runs the flow on a new data folder, killed after one save, then after two and so on until it finishes, and checks
+// what each run has left on the disk.
+void AfterAKillAtEachSave(void (*flow)(const std::string& dataFolder, int savesBeforeTheKill),
+                          const std::function<void(const std::string& dataFolder, bool killed)>& check) {
   for (int saves = 1;; ++saves) {
     SCOPED_TRACE(testing::Message() << "killed after " << saves << " saves");
     const TemporaryFolder data;
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) ClaimTwoLives(data.Path(), saves);
+    if (child == 0) flow(data.Path(), saves);
     int status = 0;
     waitpid(child, &status, 0);
     const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+    check(data.Path(), killed);
+    if (!killed) return;
+  }
+}
 
-    MapGame game(3, {.dataFolder = data.Path()});
+TEST(MapLives, ClaimedFromTheInboxAreNeitherLostNorDoubledByAKillAfterAnySave) {
+  AfterAKillAtEachSave(ClaimTwoLives, [](const std::string& data, bool killed) {
+    MapGame game(3, {.dataFolder = data});
     game.EnterReady();
     EXPECT_EQ(game.User().GetUserLife() + std::ssize(game.User().GetUserBoxLife()), 6);
     if (!killed) {
       EXPECT_EQ(game.User().GetUserLife(), 5);
-      return;
     }
-  }
+  });
+}
+
+// Infinite lives that have ended and lives that come back in 200 s; then the clock is set back a day and an hour while
+// the game runs, with a life spent between.
+[[noreturn]] void SetTheClockBack(const std::string& dataFolder, int savesBeforeTheKill) {
+  constexpr int kDay = 24 * 3600;
+  MapGame game(3, {.dataFolder = dataFolder});
+  game.User().AddInfiniteLifeTime(10);
+  game.MoveClock(10 * 60);
+  if (game.User().GetInfiniteLife()) _exit(EXIT_FAILURE);
+  game.User().DelUserLife(2);
+  game.MoveClock(100);
+  if (game.User().GetLifeCountDown()->GetCurrentTime() != 200) _exit(EXIT_FAILURE);
+  savesBeforeKill = savesBeforeTheKill;
+  game.MoveClock(-kDay);
+  game.Step();
+  game.User().DelUserLife(1);
+  game.MoveClock(-3600);
+  game.Step();
+  game.GetGame().Quit();
+  _exit(0);
+}
+
+TEST(MapLives, GainNothingFromAClockSetBackWhereverAKillCutsItsSaves) {
+  AfterAKillAtEachSave(SetTheClockBack, [](const std::string& data, bool /*killed*/) {
+    // Set back another day while it was closed.
+    MapGame game(3, {.dataFolder = data, .now = RunOptions{}.now - 2 * 24 * 3600});
+    EXPECT_FALSE(game.User().GetInfiniteLife());
+    const int left = game.User().GetLifeCountDown()->GetCurrentTime();
+    EXPECT_THAT(left, testing::AllOf(testing::Le(200), testing::Ge(199)));  // less by the frames run after the set back
+    const int lives = game.User().GetUserLife();
+    const auto livesAfter = [&](int seconds) {
+      game.MoveClock(seconds);
+      game.User().UpdataUserLife();
+      return game.User().GetUserLife();
+    };
+    EXPECT_EQ(livesAfter(left - 1), lives);
+    EXPECT_EQ(livesAfter(1), lives + 1);
+    EXPECT_EQ(livesAfter(299), lives + 1);
+    EXPECT_EQ(livesAfter(1), lives + 2);
+  });
 }
 
 TEST(MapIcons, AppearWithThePlayersProgress) {

@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
 #include <fstream>
@@ -109,7 +109,14 @@ void AddMonkeyCommand(CLI::App& app, const RunOptions& options) {
 
 void AddCareerCommand(CLI::App& app, const RunOptions& options) {
   const auto plan = std::make_shared<CareerPlan>();
-  CLI::App* command = app.add_subcommand("career", "A player's days in the game, with the accounts kept");
+  std::vector<std::string> sights;
+  for (const Sight& sight : kCertainSights) {
+    sights.push_back(fmt::format("{} from LAST {}", sight.window, sight.lastLevel));
+  }
+  CLI::App* command = app.add_subcommand(
+      "career", fmt::format("A player's days in the game, with the accounts kept. From a first launch the player must "
+                            "come across {}; nothing makes it open a chest or the shop",
+                            fmt::join(sights, ", ")));
   command->add_option("LAST", plan->lastLevel, "Plays until this level is completed")
       ->required()
       ->check(CLI::Range(1, UserData::GetMaxLevel()));
@@ -121,7 +128,7 @@ void AddCareerCommand(CLI::App& app, const RunOptions& options) {
   command->callback([plan, &options] {
     if (options.dev) throw std::invalid_argument("the developer console would spoil the accounts");
     plan->options = options;
-    if (plan->completed == 0) plan->mustSee = {"SigninWindow", "GameShopWindow", "TreasureChestWindow", "WinWindow"};
+    if (plan->completed == 0) plan->mustSee = CertainSights(plan->lastLevel);
     const CareerReport report = PlayCareer(*plan, std::cout);
     fmt::print("{} days, {:.1f} game hours, {} restarts; {} stars won, {} star chests\n", report.days, report.hours,
                report.restarts, report.starsWon, report.starChests);

@@ -19,18 +19,59 @@ constexpr std::int64_t kFarthestStart = std::int64_t{1} << 60;
 
 Stored<std::int64_t> StoredStart(const std::string& name) { return {kRecord, "StartTime_" + name, kAbsent}; }
 Stored<int> StoredLength(const std::string& name) { return {kRecord, "CoolDownTime_" + name, kAbsent}; }
+Stored<std::int64_t> StoredReading() { return {kRecord, "LastClockReading", kAbsent}; }
 
-std::int64_t Now() { return std::llrint(WallClock::Seconds()); }
+// A kill loses at most this much of the last reading.
+constexpr std::int64_t kReadingSavedEvery = 60;
 
-// A start later than now, left by a clock that was set back, counts as now: no countdown has more than its length left.
-std::int64_t Elapsed(std::int64_t startTime) { return std::max<std::int64_t>(Now() - startTime, 0); }
+// The game's last reading of the wall clock, from which a clock set back is measured.
+struct Reading {
+  bool loaded = false;
+  std::int64_t last = kAbsent;
+  std::int64_t saved = kAbsent;
+};
+
+Reading& LastReading() {
+  Reading& reading = Static<Reading>();
+  if (!reading.loaded) reading = {true, StoredReading().Get(), StoredReading().Get()};
+  return reading;
+}
+
+// With the reading in it, so that no kill can part the starts from the clock they were measured by.
+void Save(RecordTable table) {
+  Reading& reading = LastReading();
+  table.SetRecord(StoredReading().key, reading.last);
+  RecordManager::SaveData(kRecord, std::move(table));
+  reading.saved = reading.last;
+}
+
+// For a pause or a quit, after which the process may end without another frame.
+void SaveLastReading() {
+  if (CountDownTimerManager::Now() != LastReading().saved) Save(RecordManager::GetData(kRecord));
+}
+
+void SaveReadingSince(std::int64_t moment) {
+  if (LastReading().saved < moment) Save(RecordManager::GetData(kRecord));
+}
+
+std::int64_t Clamped(std::int64_t start) { return std::clamp(start, -kFarthestStart, kFarthestStart); }
+
+// The stored countdowns, each started that much later.
+RecordTable MovedStarts(std::int64_t seconds) {
+  RecordTable table = RecordManager::GetData(kRecord);
+  for (const std::string& key : table.Keys()) {
+    const std::int64_t start = table.GetRecord(key, std::int64_t{kAbsent});
+    if (key.starts_with("StartTime_") && start != kAbsent) table.SetRecord(key, Clamped(start + seconds));
+  }
+  return table;
+}
 
 // In one save, so that a kill cannot leave a start without its length.
 void Store(const std::string& name, SingleField start, int length) {
   RecordTable table = RecordManager::GetData(kRecord);
   table.SetRecord(StoredStart(name).key, std::move(start));
   table.SetRecord(StoredLength(name).key, length);
-  RecordManager::SaveData(kRecord, std::move(table));
+  Save(std::move(table));
 }
 
 std::shared_ptr<CountDown> Read(const std::string& name) {
@@ -46,30 +87,41 @@ std::string FormatHMS(std::int64_t seconds) {
 }
 
 CountDown::CountDown(std::string name, std::int64_t startTime, int coolDownTime)
-    : Name(std::move(name)),
-      StartTime(std::clamp(startTime, -kFarthestStart, kFarthestStart)),
-      CoolDownTime(coolDownTime) {}
+    : Name(std::move(name)), StartTime(Clamped(startTime)), CoolDownTime(coolDownTime) {}
 
-bool CountDown::IsTimeUp() const { return CoolDownTime <= 0 || Elapsed(StartTime) >= CoolDownTime; }
+// A start later than now, left by a clock set back before there was a reading to measure it by, counts as now.
+std::int64_t CountDown::Elapsed() const {
+  const std::int64_t now = CountDownTimerManager::Now();  // first: it may move the start back
+  return std::max<std::int64_t>(now - StartTime, 0);
+}
 
-int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Saturate(Elapsed(StartTime) / CoolDownTime) : 0; }
+bool CountDown::IsTimeUp() const {
+  if (CoolDownTime <= 0) return true;
+  if (Elapsed() < CoolDownTime) return false;
+  SaveReadingSince(StartTime + CoolDownTime);  // so that no kill can leave it to come back with a clock set back
+  return true;
+}
+
+int CountDown::GetCoolDownCount() const { return CoolDownTime > 0 ? Saturate(Elapsed() / CoolDownTime) : 0; }
 
 int CountDown::GetCurrentTime() const {
-  return CoolDownTime > 0 ? Saturate(CoolDownTime - Elapsed(StartTime) % CoolDownTime) : 0;
+  return CoolDownTime > 0 ? Saturate(CoolDownTime - Elapsed() % CoolDownTime) : 0;
 }
 
 void CountDown::RestarCurrentTime(bool clearTime) {
-  StartTime = clearTime ? Now() : Now() + GetCurrentTime() - CoolDownTime;
+  const std::int64_t now = CountDownTimerManager::Now();
+  StartTime = clearTime ? now : now + GetCurrentTime() - CoolDownTime;
   const bool asInt = !clearTime && StartTime == Saturate(StartTime);
   Store(Name, asInt ? SingleField(Saturate(StartTime)) : SingleField(StartTime), StoredLength(Name).Get());
 }
 
 std::shared_ptr<CountDown> CountDownTimerManager::GetCountDownTimer(const std::string& name) {
+  const std::int64_t now = Now();  // before the start is read: a clock set back moves it
   const auto cached = countDownList_.find(name);
   const std::shared_ptr<CountDown> countDown = cached != countDownList_.end() ? cached->second : Read(name);
   if (!countDown) return nullptr;
   // Stored as now too, so that its periods count from here once the clock has passed the old start again.
-  if (countDown->StartTime > Now()) countDown->RestarCurrentTime(true);
+  if (countDown->StartTime > now) countDown->RestarCurrentTime(true);
   return countDownList_[name] = countDown;
 }
 
@@ -90,5 +142,28 @@ void CountDownTimerManager::ResetCountDownTimer(const std::string& name, int coo
   if (const std::shared_ptr<CountDown> countDown = GetCountDownTimer(name)) countDown->RestarCurrentTime(true);
   countDownList_.erase(name);
 }
+
+std::int64_t CountDownTimerManager::Now() {
+  const std::int64_t now = std::llrint(WallClock::Seconds());
+  Reading& reading = LastReading();
+  const std::int64_t back = reading.last != kAbsent ? std::min<std::int64_t>(now - reading.last, 0) : 0;
+  reading.last = now;
+  if (back < 0) {
+    if (const Ref<CountDownTimerManager> manager = Instance()) {
+      for (const auto& [name, countDown] : manager->countDownList_)
+        countDown->StartTime = Clamped(countDown->StartTime + back);
+    }
+    Save(MovedStarts(back));
+  } else if (reading.saved == kAbsent || now - reading.saved >= kReadingSavedEvery) {
+    Save(RecordManager::GetData(kRecord));
+  }
+  return now;
+}
+
+void CountDownTimerManager::OnApplicationPause(bool paused) {
+  if (paused) SaveLastReading();
+}
+
+void CountDownTimerManager::OnApplicationQuit() { SaveLastReading(); }
 
 }  // namespace qm

@@ -1,5 +1,10 @@
 // Countdowns: named, repeating periods of wall-clock time, which run on while the game is closed. A clock set back
-// never lengthens one: a start later than now is taken as now, and stored so.
+// counts as no time passing: every start moves back as far as the clock did since the game last read it, so each
+// countdown keeps what it had left then, and one that had ended stays ended. That reading is kept with the starts, in
+// the same saves. It is saved when a countdown is stored or is first found over, at least once a minute while the clock
+// runs on, and when the game is paused or quits, so a kill forgets at most a minute of what a running one has had. A
+// save from before there was a reading has only its starts to go by: a start later than now is taken as now, and stored
+// so.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +38,9 @@ class CountDown {
   std::string Name;
   std::int64_t StartTime;  // seconds since 1970, UTC
   int CoolDownTime;        // the seconds of one period
+
+ private:
+  std::int64_t Elapsed() const;
 };
 
 // Lives on the app root.
@@ -49,8 +57,15 @@ class CountDownTimerManager final : public Component, public Published<CountDown
   // Forgets the ones that have been read; they keep running.
   void ClearAllCountDown() { countDownList_.clear(); }
 
+  // The wall clock in whole seconds, as the countdowns read it: a reading earlier than the last moves every start back.
+  static std::int64_t Now();
+
  private:
   void Awake() override { Publish(this); }
+  // Read every frame, so that the last reading is that of the last frame wherever the game is.
+  void Update() override { Now(); }
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
   std::map<std::string, std::shared_ptr<CountDown>> countDownList_;
 };

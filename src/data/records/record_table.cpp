@@ -19,6 +19,14 @@ const SingleField* RecordTable::Find(std::string_view key) const {
   return cell != cells_.end() && cell->second.field ? &*cell->second.field : nullptr;
 }
 
+std::vector<std::string> RecordTable::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, cell] : cells_) {
+    if (cell.field) keys.push_back(key);
+  }
+  return keys;
+}
+
 const SingleField& RecordTable::GetRecord(std::string_view key) const {
   if (const SingleField* field = Find(key)) return *field;
   throw std::out_of_range("RecordTable Not Find " + std::string(key));

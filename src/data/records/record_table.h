@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records/single_field.h"
 #include "data/text/json_tool.h"
@@ -20,6 +21,8 @@ class RecordTable {
 
   const SingleField* Find(std::string_view key) const;
   bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
+  // Of the cells that can be read.
+  std::vector<std::string> Keys() const;
   // Throws std::out_of_range when there is no such cell.
   const SingleField& GetRecord(std::string_view key) const;
   // The default stands in for a cell that is absent or is not a T.

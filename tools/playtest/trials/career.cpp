@@ -137,6 +137,14 @@ class CareerGame : public GameDriver {
 
 }  // namespace
 
+std::vector<std::string> CertainSights(int lastLevel) {
+  std::vector<std::string> windows;
+  for (const Sight& sight : kCertainSights) {
+    if (lastLevel >= sight.lastLevel) windows.emplace_back(sight.window);
+  }
+  return windows;
+}
+
 CareerReport PlayCareer(const CareerPlan& plan, std::ostream& diary) {
   CareerGame game(plan.options);
   SkipAhead(game, plan.completed);

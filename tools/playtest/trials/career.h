@@ -12,6 +12,18 @@
 
 namespace qm {
 
+// What a keen player from a first launch is sure to come across, by the game's own rules, in a career to at least that
+// level: every level is completed in the win window, and the map offers sign-in after the fifth win, or at the next
+// start if that is cut short. Nothing makes a player open a chest or the shop: the map's guide points at a chest that
+// can be opened but leaves the play button live, and the shop opens only on a purchase with too little gold.
+struct Sight {
+  const char* window;
+  int lastLevel;
+};
+inline constexpr Sight kCertainSights[] = {{"WinWindow", 1}, {"SigninWindow", 6}};
+// Those that a career from a first launch to this level must come across.
+std::vector<std::string> CertainSights(int lastLevel);
+
 struct CareerPlan {
   RunOptions options;
   int completed = 0;       // at the start; 0 is a first launch
