@@ -1,5 +1,11 @@
 // The free rewards, the sign-in gifts, the challenge packs and the piggy bank.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/core/time.h"
+#include "support/kill_after_saves.h"
 #include "windows/free_rewards/free_reward_list.h"
 #include "windows/rewards/reward_manager.h"
 #include "windows/window_game.h"
@@ -127,6 +133,76 @@ TEST(RewardManager, ASignInVideoDoublesEveryGift) {
     game.Wait(6);
     EXPECT_EQ(game.SavedGains(), (Goods{{5, times}, {7, 2 * times}, {8, 100 * times}}));
     EXPECT_EQ(User().GetSigninNum(), day + 1);
+  }
+}
+
+// A gift whose claim is killed after any save is paid once, and its claim can no longer be made: on the next start the
+// map pays what the kill left owed before it offers the sign-in again.
+TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
+  const struct {
+    const char* name;
+    bool signedIn;
+    void (*claim)();
+    Goods gifts;
+    bool (*claimed)();
+  } gifts[] = {
+      {"a sign-in",
+       false,
+       [] { RewardManager::Instance()->SigninReward(false); },
+       {{5, 1}, {7, 2}, {8, 100}},
+       [] { return User().GetTodaySinin() && User().GetSigninNum() == 2; }},
+      {"a step of the free rewards",
+       true,
+       [] { RewardManager::Instance()->ADSReward(); },
+       {{8, 100}},
+       [] { return User().GetPlayVideoCountByADSWindow() == 1; }},
+  };
+  const auto enterMap = [](WindowGame& game) {
+    game.SetTable("ConfigSign7", {}, 7, "8,100,,,5,1,7,2");
+    User().SetUserLevel(WindowGame::kLevel - 1);
+    User().initGame = true;
+    GameEntry::ChangeScene(ApplicationManager::LevelScene);
+    game.WaitForMap();
+  };
+  for (const auto& gift : gifts) {
+    for (int saves = 1;; ++saves) {
+      SCOPED_TRACE(testing::Message() << gift.name << ", killed after " << saves << " saves");
+      const TemporaryFolder data;
+      Goods before;
+      {
+        WindowGame game({.dataFolder = data.Path()});
+        User().SetADSWindowRandmoReward("8|100#7|2#8|30#8|40#1");
+        if (gift.signedIn) User().SetTodySignin();
+        User().SetUserLevel(WindowGame::kLevel - 1);
+        before = WindowGame::Owned();
+      }
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        WindowGame game({.dataFolder = data.Path()});
+        enterMap(game);
+        savesBeforeKill = saves;
+        gift.claim();
+        game.Wait(6);
+        game.GetGame().Quit();
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+      WindowGame game({.dataFolder = data.Path()});
+      enterMap(game);
+      EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("SigninWindow")));
+      EXPECT_TRUE(gift.claimed());
+      Goods gained;
+      for (const auto& [id, amount] : WindowGame::Owned()) {
+        if (amount != before.at(id)) gained[id] = amount - before.at(id);
+      }
+      EXPECT_EQ(gained, gift.gifts);
+      if (!killed) break;
+    }
   }
 }
 

@@ -45,7 +45,7 @@ struct Account {
 };
 
 // In the order of Owed.
-constexpr std::array<Account, static_cast<size_t>(Owed::Booster6) + 1> kAccounts{{
+constexpr std::array<Account, static_cast<size_t>(Owed::FreeRewardSteps) + 1> kAccounts{{
     {"Gold", kAnyAmount, kAnyAmount, [](UserData& user, int gold) { user.AddUserGold(gold); },
      [](const UserData& user) { return user.GetUserGold(); }},
     {"Stars", kHandful, kAnyAmount, [](UserData& user, int stars) { user.AddUserStarBox(stars); },
@@ -71,6 +71,12 @@ constexpr std::array<Account, static_cast<size_t>(Owed::Booster6) + 1> kAccounts
     {"Booster4", kHandful, kAnyAmount, AddBoosters<4>, BoostersHeld<4>},
     {"Booster5", kHandful, kAnyAmount, AddBoosters<5>, BoostersHeld<5>},
     {"Booster6", kHandful, kAnyAmount, AddBoosters<6>, BoostersHeld<6>},
+    {"GiftLives", kHandful, 1, [](UserData& user, int lives) { user.AddUserLife(lives, "签到获得"); }, LivesHeld},
+    {"SigninDays", 1, 1, [](UserData& user, int) { user.SetTodySignin(); },
+     [](const UserData& user) { return user.GetSigninNum(); }},
+    // Its countdown is saved after the count, so a kill between them leaves no wait before the next step.
+    {"FreeRewardSteps", 1, 1, [](UserData& user, int) { user.AddPlayVideoCountByADSWindow(); },
+     [](const UserData& user) { return user.GetPlayVideoCountByADSWindow(); }},
 }};
 
 constexpr const char* kRecord = "Owed";

@@ -1,7 +1,8 @@
-// What the player has earned and the map has not handed over yet: rewards still on their way across the screen, and
-// the cards of a chest that its window has dealt, with the end of a time-limited chest that has dealt them. The ledger
-// is saved, and nothing is paid that does not stand in it, so each reward is granted exactly once: on its arrival, when
-// the map is left or the game quits, or, after a kill, when the map next opens.
+// What the player has earned and the map has not handed over yet: rewards still on their way across the screen, the
+// cards of a chest that its window has dealt, with the end of a time-limited chest that has dealt them, and the gifts
+// of a sign-in or of a step of the free rewards, with the day or the step that they use up. The ledger is saved, and
+// nothing is paid that does not stand in it, so each reward is granted exactly once: on its arrival, when the map is
+// left or the game quits, or, after a kill, when the map next opens.
 //
 // A payment saves the ledger and then the record that it grants to, so a kill between the two saves would lose it.
 // The save that strikes the balance therefore notes the payment with a reading of what its grant raises, and the note
@@ -32,6 +33,12 @@ enum class Owed {
   Booster4,
   Booster5,
   Booster6,
+  // A gift's lives: those beyond the fifth reach the inbox under the sign-in's name.
+  GiftLives,
+  // The day that a sign-in claims and a step of the free rewards: owed in the save that owes their gifts, so that a
+  // kill never leaves a gift paid whose claim can be made again, nor a claim used up whose gift is lost.
+  SigninDays,
+  FreeRewardSteps,
 };
 
 // The account of the booster with that id, 1 to 6.

@@ -6,6 +6,7 @@
 #include "data/player/user_data.h"
 #include "data/tables.h"
 #include "map/fly_in/level_scene_fx.h"
+#include "map/fly_in/reward_ledger.h"
 #include "platform/analytics/aliyun_log.h"
 #include "platform/store/android_manager.h"
 #include "platform/top_window.h"
@@ -27,12 +28,38 @@ constexpr std::pair<Column, Column> kSigninPairs[] = {{Column::Reward1, Column::
                                                       {Column::Reward3, Column::Number3},
                                                       {Column::Reward4, Column::Number4}};
 
-// One fly-in at a time: the gold when there is any, and otherwise the icons.
-void PayOnMap(const std::vector<RewardObj>& rewards, EMPropsGetLocaltion source) {
+// A reward that the ledger keeps, or none for one that a table names without an account.
+std::optional<Owed> AccountOf(const RewardObj& reward) {
+  if (reward.IsGold()) return Owed::Gold;
+  if (reward.rewardID == RewardId::Life) return Owed::GiftLives;
+  if (reward.rewardID >= 1 && reward.rewardID <= UserData::kBoosterCount) return OwedBooster(reward.rewardID);
+  return std::nullopt;
+}
+
+// The gifts and the claim that they answer are owed in one save and paid from the ledger, so a kill at any moment
+// grants them exactly once: what it leaves owed is paid when the map next opens. All but the gold are paid at once,
+// and one fly-in is shown: the gold when there is any, and otherwise the icons.
+void PayOnMap(const std::vector<RewardObj>& rewards, EMPropsGetLocaltion source, std::optional<Owed> claim) {
   LogRewards(rewards, source);
-  const int gold = GrantAllButGold(rewards, kLifeReason);
+  std::vector<Debt> debts;
+  for (const RewardObj& reward : rewards) {
+    if (const std::optional<Owed> account = AccountOf(reward)) debts.push_back({*account, reward.rewardNum});
+  }
+  if (claim) debts.push_back({*claim, 1});
+  RewardLedger::Owe(debts);
+  if (claim) RewardLedger::Pay(*claim, 1);
+  int gold = 0;
+  for (const RewardObj& reward : rewards) {
+    if (reward.IsGold()) {
+      gold += reward.rewardNum;
+    } else if (const std::optional<Owed> account = AccountOf(reward)) {
+      RewardLedger::Pay(*account, reward.rewardNum);
+    } else {
+      GrantReward(reward, kLifeReason);
+    }
+  }
   if (std::ranges::any_of(rewards, &RewardObj::IsGold)) {
-    LevelSceneFX::Instance()->AddGold(gold, /*openRateUs=*/false);
+    LevelSceneFX::Instance()->FlyOwedGold(gold, /*openRateUs=*/false);
   } else {
     LevelSceneFX::Instance()->GiveProps(rewards, kFlyToPlayButton, nullptr, nullptr);
   }
@@ -58,9 +85,8 @@ void RewardManager::SigninReward(bool isAD) {
       rewards.emplace_back(reward->rewardID, reward->rewardNum * (isAD ? 2 : 1));
     }
   }
-  PayOnMap(rewards, EMPropsGetLocaltion::dailyrewards);
+  PayOnMap(rewards, EMPropsGetLocaltion::dailyrewards, Owed::SigninDays);
   AndroidManager::Instance()->SendFirebaseEventOnce(fmt::format("SignIn_{}", day));
-  user.SetTodySignin();
 }
 
 std::optional<RewardObj> RewardManager::GetReward(std::string_view key, ConfigSign7Type type1, ConfigSign7Type type2) {
@@ -89,9 +115,9 @@ void RewardManager::BuyMoveAD() { GiveMoves(); }
 void RewardManager::ADSReward() {
   const ADSWindow::Claim claim = ADSWindow::TakeClaim();
   CloseIfOnTop("ADSWindow");
-  PayOnMap(claim.rewards, EMPropsGetLocaltion::freerewards);
   // A step of yesterday's list does not use up one of today's.
-  if (claim.day == UserData::GetTimeStr()) UserData::Instance()->AddPlayVideoCountByADSWindow();
+  PayOnMap(claim.rewards, EMPropsGetLocaltion::freerewards,
+           claim.day == UserData::GetTimeStr() ? std::optional(Owed::FreeRewardSteps) : std::nullopt);
 }
 
 }  // namespace qm

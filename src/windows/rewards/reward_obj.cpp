@@ -28,18 +28,6 @@ void GrantReward(const RewardObj& reward, const std::string& lifeReason) {
   }
 }
 
-int GrantAllButGold(std::span<const RewardObj> rewards, const std::string& lifeReason) {
-  int gold = 0;
-  for (const RewardObj& reward : rewards) {
-    if (reward.IsGold()) {
-      gold += reward.rewardNum;
-    } else {
-      GrantReward(reward, lifeReason);
-    }
-  }
-  return gold;
-}
-
 void LogRewards(std::span<const RewardObj> rewards, EMPropsGetLocaltion source) {
   for (const RewardObj& reward : rewards) {
     AliyunLog::Instance()->PropLog(source, EMUsePropLocaltion::none, reward.rewardID, reward.rewardNum, /*isAdd=*/true);

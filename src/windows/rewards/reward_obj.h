@@ -34,8 +34,6 @@ void ShowReward(const SceneObject& slot, const RewardObj& reward);
 
 // Lives that do not fit go to the inbox under the name lifeReason.
 void GrantReward(const RewardObj& reward, const std::string& lifeReason);
-// Returns the sum of the gold, which is left for the caller to fly in.
-int GrantAllButGold(std::span<const RewardObj> rewards, const std::string& lifeReason);
 // The analytics entries for rewards gained.
 void LogRewards(std::span<const RewardObj> rewards, EMPropsGetLocaltion source);
 

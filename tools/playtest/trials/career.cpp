@@ -38,7 +38,8 @@ struct Holdings {
   static Holdings Now() {
     const UserData& user = *UserData::Instance();
     const auto owed = [](const std::string& key) { return RecordManager::GetIntRecord("Owed", key, 0); };
-    const int owedLives = owed("Lives") + owed("StarChestLives") + owed("LevelChestLives") + owed("TimedChestLives");
+    const int owedLives =
+        owed("Lives") + owed("StarChestLives") + owed("LevelChestLives") + owed("TimedChestLives") + owed("GiftLives");
     Holdings now{
         user.GetUserLevel(),
         user.GetUserStageLevel(),
