@@ -46,19 +46,27 @@ TEST(WinWindow, RecordsTheWinReturnsTheLifeAndWaitsForTheStars) {
   EXPECT_EQ(User().GetGameLoseNum(), 0);
 }
 
-// A level started on infinite lives took no life, so its win gives none back.
+// The win gives back the life that the level's start took, whatever infinite lives have done since.
 TEST(WinWindow, GivesBackOnlyTheLifeThatTheLevelTook) {
-  for (const bool infinite : {false, true}) {
+  const struct {
+    bool atStart;
+    bool atWin;
+  } cases[] = {{false, false}, {true, true}, {true, false}, {false, true}};
+  for (const auto& [atStart, atWin] : cases) {
+    SCOPED_TRACE(testing::Message() << "infinite lives at the start " << atStart << ", at the win " << atWin);
     WindowGame game;
     User().DelUserLife(2);
-    if (infinite) User().AddInfiniteLifeTime(30);
+    if (atStart) User().AddInfiniteLifeTime(1);
     game.MarkGoods();
     game.StartShortLevel(true);
+    if (atStart && !atWin) game.MoveClock(61);
+    if (atWin && !atStart) User().AddInfiniteLifeTime(1);
+    ASSERT_EQ(User().GetInfiniteLife(), atWin);
     game.PlayLastMove("WinWindow");
     game.Wait(3);
     game.Tap("WinWindow/BtnPlay");
     game.WaitForScene("LevelScene");
-    EXPECT_EQ(game.SavedGains(), Goods{}) << "infinite lives: " << infinite;
+    EXPECT_EQ(game.SavedGains(), Goods{});
   }
 }
 

@@ -61,7 +61,8 @@ void CandyGameManage::Start() {
   }
 
   seasonalTask_ = RecordManager::GetIntRecord("Christmas", "nowTaskIndex", -1);
-  if (!user.GetInfiniteLife()) user.DelUserLife(1);
+  tookLife = !user.GetInfiniteLife();
+  if (tookLife) user.DelUserLife(1);
   GameScene::Instance()->InitGameUI();
   SetDelayTime(kOpeningPause);
   stalemateTime_ = tipTime_ = Time::Now();

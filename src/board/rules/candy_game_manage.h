@@ -12,6 +12,8 @@ class CandyGameManage : public GameManage {
 
   // False holds the board still: before play begins, and while specials are being handed out.
   bool isInitGame = false;
+  // The start took a life, and so a win gives one back: infinite lives may end or begin while the level is played.
+  bool tookLife = false;
 
   // What this level adds to the seasonal task and the pet's tasks.
   int removeRedCandyNum = 0;

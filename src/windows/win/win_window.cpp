@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/rules/candy_game_manage.h"
 #include "board/scene/effects/effect_manage.h"
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
@@ -43,7 +44,9 @@ void RecordWin() {
   user.isFromWin = true;
   user.AddGameWinNum();
   user.RestarGameLoseNum();
-  if (!user.GetInfiniteLife()) user.AddUserLife(1, kLifeReason);
+  if (const Ref<CandyGameManage> board = CandyGameManage::InstanceManage(); board && board->tookLife) {
+    user.AddUserLife(1, kLifeReason);
+  }
 
   if (UserDataDifficult& challenges = *UserDataDifficult::Instance(); challenges.isDifficultLevel) {
     challenges.SetUserLevel(challenges.GetUserLevel() + 1);
