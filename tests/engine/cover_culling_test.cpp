@@ -154,5 +154,24 @@ TEST_F(CoverCullingTest, WhatLiesUnderAnOpaqueQuadIsLeftOut) {
   }
 }
 
+// A window's panel grows over studs, as a window scales in: what it leaves out beneath its opaque middle is only what
+// it hides to the pixel, though its edges fall within pixels and its picture is filtered there.
+TEST_F(RealScaleTest, WhatAGrowingPictureLeavesOutIsWhatItHidesToThePixel) {
+  const Sprite panel = Resources::FindSprite("Sample/panel");
+  ASSERT_TRUE(panel);
+  ExpectDrawnAsAfresh(
+      [&](int frame) {
+        std::vector<Quad> quads{Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1})};
+        for (int i = 0; i < 64; ++i) {
+          const Vec2 at{20 + 41.3f * static_cast<float>(i % 8), 60 + 41.3f * static_cast<float>(i / 8)};
+          quads.push_back(Square(nullptr, at, 23.3f, {1, 0.9f, 0.6f, 1}));
+        }
+        const float side = 120 + 9.7f * static_cast<float>(frame);
+        quads.push_back(Square(panel, Vec2(175, 215) - side / 2, side, kWhite));
+        return quads;
+      },
+      24);
+}
+
 }  // namespace
 }  // namespace qm

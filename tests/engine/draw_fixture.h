@@ -3,11 +3,13 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/environment.h"
 #include "engine/draw/batcher.h"
+#include "engine/run/display.h"
 #include "engine_fixture.h"
 
 namespace qm {
@@ -103,6 +105,45 @@ class DrawTest : public EngineTest {
 
   const Quad cover = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.1f, 1});
   Sprite red = Resources::FindSprite("Sample/red");
+};
+
+// Frames drawn by the game's own renderer at 1.5 output pixels to a logical one, as at 1080 x 2400, where every other
+// position puts an edge through the centres of a row of pixels.
+class RealScaleTest : public DrawTest {
+ protected:
+  // Each frame, drawn by one batcher as the game draws it and by another a quad at a time, with the game's renderer and
+  // with one in software.
+  void ExpectDrawnAsAfresh(const std::function<std::vector<Quad>(int)>& scene, int frames) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> software(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          SDL_DestroyRenderer);
+    for (SDL_Renderer* const renderer : {SDL_GetRenderer(game.GetDisplay().Window()), software.get()}) {
+      SCOPED_TRACE(renderer == software.get() ? "in software" : "by the game's renderer");
+      glm::ivec2 size{};
+      SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+      const Affine toOutput = Affine::Of({0, static_cast<float>(size.y)}, 0, {1.5f, -1.5f});
+      const auto pixels = [&](const auto& draw) {
+        SDL_SetRenderDrawColor(renderer, 26, 22, 64, 255);
+        SDL_RenderClear(renderer);
+        draw();
+        std::vector<Uint8> read(static_cast<size_t>(size.x) * size.y * 4);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, read.data(), size.x * 4);
+        return read;
+      };
+      Batcher kept(renderer);
+      Batcher afresh(renderer);
+      int differing = 0;
+      for (int frame = 0; frame < frames; ++frame) {
+        const std::vector<Quad> quads = scene(frame);
+        const std::vector<Uint8> drawn = pixels([&] { kept.Draw({quads}, toOutput); });
+        differing += WorstDifference(drawn, pixels([&] {
+                                       for (const Quad& quad : quads) afresh.Draw({{quad}}, toOutput);
+                                     })) > 2;
+      }
+      EXPECT_EQ(differing, 0) << "frames of " << frames;
+    }
+  }
 };
 
 }  // namespace qm

@@ -1,5 +1,7 @@
 #include "engine/draw/polygon_cutting.h"
 
+#include <glm/common.hpp>
+
 #include "draw_fixture.h"
 
 namespace qm {
@@ -13,15 +15,16 @@ float TwiceArea(const Corner& a, const Corner& b, const Corner& c) {
 }
 
 // A quad upright and one turned, whole, clipped and in cells: each corner kept lies within the clip and shows the
-// texel it showed on the quad whole, each triangle lies within a cell, and together they cover what the clip keeps,
-// once, with nothing turned over.
+// texel it showed on the quad whole, each triangle lies within a cell of a grid anchored on the quad (so that a clipped
+// quad has its cells where it has them whole), and together they cover what the clip keeps, once, with nothing turned
+// over.
 TEST(PolygonCutting, WhatIsKeptLiesInTheClipAndItsCellsAndShowsWhatItShowedWhole) {
   const std::array<Vec2, 4> square{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
   struct Case {
     const char* what;
     float degrees;
     Rect clip;
-    float cellSide;
+    int cellSide;
     float area;  // of what the clip keeps
   };
   const Rect everywhere{{-1000, -1000}, {1000, 1000}};
@@ -45,7 +48,7 @@ TEST(PolygonCutting, WhatIsKeptLiesInTheClipAndItsCellsAndShowsWhatItShowedWhole
     }
     PolygonCutter cutter;
     std::vector<Corner> triangles;
-    cutter.Triangles(corners, Bounds(positions), c.clip, c.cellSide, triangles);
+    cutter.Triangles(corners, Bounds(positions), c.clip, Affine{}, c.cellSide, triangles);
     ASSERT_EQ(triangles.size() % 3, 0u);
     float area = 0;
     for (size_t i = 0; i < triangles.size(); i += 3) {
@@ -61,9 +64,14 @@ TEST(PolygonCutting, WhatIsKeptLiesInTheClipAndItsCellsAndShowsWhatItShowedWhole
         EXPECT_NEAR(corner.uv.x, uv.x, 1e-4f);
         EXPECT_NEAR(corner.uv.y, uv.y, 1e-4f);
       }
-      const Vec2 size = Bounds(points).Size();
       if (c.cellSide > 0) {
-        EXPECT_LE(std::max(size.x, size.y), c.cellSide + 1e-3f);
+        // Within one cell of a grid anchored on the quad, wherever the clip lies.
+        const Vec2 origin = glm::floor(Bounds(positions).min);
+        const auto side = static_cast<float>(c.cellSide);
+        const Rect triangle = Bounds(points);
+        EXPECT_EQ(glm::floor((triangle.min - origin) / side + 1e-4f),
+                  glm::floor((triangle.max - origin) / side - 1e-4f))
+            << "a triangle crosses a cell's edge";
       }
     }
     if (c.area > 0) {
@@ -94,6 +102,44 @@ TEST_F(PolygonCuttingTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
       EXPECT_GT(int{top ? seen.b : seen.r}, 200) << x << ", " << y;
       EXPECT_LT(int{top ? seen.r : seen.b}, 100) << x << ", " << y;
     }
+  }
+}
+
+// The cells of a large picture drawn in software meet: no row or column of the ground beneath shows between them, whole
+// or cut by a clip where a cover would cut it, which must not move the cells' edges either. The picture lies at
+// fractions of a pixel, as a map's do as it scrolls.
+TEST_F(PolygonCuttingTest, TheCellsOfALargePictureMeetWholeAndClipped) {
+  Quad large = Square(Resources::FindSprite("Sample/large"), {11.1f, 1.3f}, 1278.1f, kWhite);
+  ASSERT_TRUE(large.sprite);
+  const Quad ground = Square(nullptr, {0, 0}, Env().screen.y, {0, 1, 0, 1});
+  for (const float clippedAt : {0.f, 407.7f}) {
+    SCOPED_TRACE(clippedAt > 0 ? "clipped" : "whole");
+    large.clip.min.y = clippedAt;
+    SoftwareCanvas tall(1080, 1920);
+    tall.Draw({{ground, large}});
+    const std::vector<Uint8> pixels = tall.Pixels();
+    // Within the picture's part of the canvas, a pixel short of its edges, which the renderer rounds.
+    const Rect inside = Affine::Of({0, 1920}, 0, {1.5f, -1.5f})
+                            .Bounds(Rect{large.corners[0], large.corners[2]}.Intersection(large.clip));
+    const glm::ivec2 from = glm::ivec2(glm::ceil(inside.min)) + 1;
+    const glm::ivec2 to = glm::ivec2(glm::floor(inside.max)) - 1;
+    std::vector<int> rows(1920, 0);
+    std::vector<int> columns(1080, 0);
+    for (int y = from.y; y < to.y; ++y) {
+      for (int x = from.x; x < to.x; ++x) {
+        const size_t at = (static_cast<size_t>(y) * 1080 + x) * 4;
+        if (pixels[at] == 0 && pixels[at + 1] == 255 && pixels[at + 2] == 0) ++rows[y], ++columns[x];
+      }
+    }
+    const auto across = [](const std::vector<int>& counts, int length) {
+      std::vector<int> found;
+      for (size_t i = 0; i < counts.size(); ++i) {
+        if (counts[i] > length / 2) found.push_back(static_cast<int>(i));
+      }
+      return found;
+    };
+    EXPECT_THAT(across(rows, to.x - from.x), testing::IsEmpty()) << "rows of the ground";
+    EXPECT_THAT(across(columns, to.y - from.y), testing::IsEmpty()) << "columns of the ground";
   }
 }
 

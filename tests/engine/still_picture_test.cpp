@@ -61,11 +61,11 @@ TEST(StillPictureHoles, HolesJoinWhereThatCostsLittleAndStayFew) {
 TEST(StillPicture, IsDrawnOnceItHasSettledAndAgainOnlyWhenItMust) {
   SoftwareCanvas canvas;
   SDL_Renderer* const renderer = canvas.Output();
-  StillPicture still(renderer);
+  StillPicture still(renderer, KeepsPicturesUpsideDown(renderer));
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
   int pictures = 0;
-  const auto drawPicture = [&] {
+  const auto drawPicture = [&](const Affine&) {
     EXPECT_NE(SDL_GetRenderTarget(renderer), nullptr) << "not drawn into the picture";
     ++pictures;
   };
@@ -206,6 +206,17 @@ TEST_F(StillPictureTest, ManyThingsMovingUnderAStillDimLeaveItFewHoles) {
   // Each spark in a hole of its own would cut the dim into some five parts a spark; the copy is two triangles.
   const int dimParts = (drawn.triangles - 2 - 2 * kSparks) / 2;
   EXPECT_LT(dimParts, 2 * kSparks) << "the dim has a hole for each spark";
+}
+
+// Labels at odd positions stand still under a dim, over a backdrop and under a window: once the picture of the still
+// scene is copied, their edges lie where the screen has them.
+TEST_F(RealScaleTest, AStillPictureUnderADimDrawsEdgesWhereTheScreenDoes) {
+  ASSERT_TRUE(red);
+  const std::vector<Quad> quads{Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1}),
+                                Square(nullptr, {41, 101}, 67, {1, 0.9f, 0.2f, 1}), Square(red, {151, 201}, 33, kWhite),
+                                Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f}),
+                                Square(nullptr, {61, 301}, 45, {0.9f, 0.8f, 0.6f, 1})};
+  ExpectDrawnAsAfresh([&](int) { return quads; }, 36);
 }
 
 }  // namespace

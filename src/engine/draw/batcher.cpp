@@ -111,12 +111,14 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
     return stats;
   }
   using enum StillPicture::Share;
-  const auto drawPicture = [&] {
+  const auto drawPicture = [&](const Affine& toPicture) {
+    toOutput_ = toPicture;
     for (size_t i = 0; i < seen.size(); ++i) {
       if (still_.ShareOf(i) == OutsideHoles) AddWithin(seen[i], still_.OutsideHoles(), list.masks);
       if (still_.ShareOf(i) == InPicture) Add(seen[i], list.masks);
     }
     Flush(stats);
+    toOutput_ = toOutput;
   };
   const bool copied = still_.Draw(seen, shown, dimAt, list.masks, toOutput_, drawPicture, stats);
   // Then what moves, and what lies over it, in its order.
@@ -197,18 +199,18 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
     uncovered = Area(visible);
     for (const Rect& mask : masks) uncovered -= Area(visible.Intersection(mask));
   }
-  const float cell = CellSide(region.texture);
+  const int cell = CellSide(region.texture);
   if (uncovered < 1) return Emit(vertices, corners, bounds, quad.clip, color, cell);
   for (const Rect& mask : masks) {
     if (!visible.Intersection(mask).Empty()) Emit(vertices, corners, bounds, quad.clip.Intersection(mask), color, cell);
   }
 }
 
-float Batcher::CellSide(SDL_Texture* texture) const {
+int Batcher::CellSide(SDL_Texture* texture) const {
   int width = 0;
   int height = 0;
   if (!software_ || !texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0) return 0;
-  return SoftwareCellSide(std::max(width, height), toOutput_.x.x);
+  return SoftwareCellSide(std::max(width, height));
 }
 
 Batcher::Batch& Batcher::BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds) {
@@ -234,13 +236,12 @@ Batcher::Batch& Batcher::BatchFor(SDL_Texture* texture, SDL_BlendMode blend, con
 }
 
 void Batcher::Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
-                   const Rect& clip, SDL_Color color, float cellSide) {
+                   const Rect& clip, SDL_Color color, int cellSide) {
   triangles_.clear();
-  cutter_.Triangles(corners, bounds, clip, cellSide, triangles_);
+  cutter_.Triangles(corners, bounds, clip, toOutput_, cellSide, triangles_);
   for (const Corner& corner : triangles_) {
-    const Vec2 position = toOutput_ * corner.position;
     const Vec2 uv = glm::clamp(corner.uv, 0.f, 1.f);
-    vertices.push_back({{position.x, position.y}, color, {uv.x, uv.y}});
+    vertices.push_back({{corner.position.x, corner.position.y}, color, {uv.x, uv.y}});
   }
 }
 

@@ -50,10 +50,10 @@ class Batcher {
   void Flush(DrawStats& stats);
   // The batch that a quad of this texture and blend, within these bounds, can join without changing the picture.
   Batch& BatchFor(SDL_Texture* texture, SDL_BlendMode blend, const Rect& bounds);
-  // Of the cells that a textured polygon is cut into, in logical pixels; 0: it is drawn whole.
-  float CellSide(SDL_Texture* texture) const;
+  // Of the cells that a textured polygon is cut into, in whole output pixels; 0: it is drawn whole.
+  int CellSide(SDL_Texture* texture) const;
   void Emit(std::vector<SDL_Vertex>& vertices, const std::array<Corner, 4>& corners, const Rect& bounds,
-            const Rect& clip, SDL_Color color, float cellSide);
+            const Rect& clip, SDL_Color color, int cellSide);
 
   SDL_Renderer* renderer_;
   bool premultiplied_;
@@ -61,8 +61,8 @@ class Batcher {
   TextureStore textures_;
   PictureReadying readying_{textures_};
   CoverCulling culling_;
-  StillPicture still_{renderer_};
-  PolygonCutter cutter_;
+  StillPicture still_{renderer_, KeepsPicturesUpsideDown(renderer_)};
+  PolygonCutter cutter_{software_};
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
   size_t batchesUsed_ = 0;

@@ -37,30 +37,48 @@ void KeepInside(std::vector<Corner>& polygon, const Rect& rect, std::vector<Corn
   }
 }
 
-float SoftwareCellSide(int longestTextureSide, float outputScale) {
-  const double pixels = kSoftwareTexelProductLimit / kSoftwareAreaUnitsPerPixel / longestTextureSide;
-  return static_cast<float>(std::sqrt(pixels)) / std::abs(outputScale);
+int SoftwareCellSide(int longestTextureSide) {
+  return static_cast<int>(std::sqrt(kSoftwareTexelProductLimit / kSoftwareAreaUnitsPerPixel / longestTextureSide));
 }
 
 void PolygonCutter::Triangles(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip,
-                              float cellSide, std::vector<Corner>& triangles) {
+                              const Affine& toOutput, int cellSide, std::vector<Corner>& triangles) {
+  // A renderer in software finds a triangle's pixels from its first one and the length of its bounds, rounded down: so
+  // one that starts within a pixel loses the pixels along its far edge, which left a row between cells that met within
+  // a pixel, and moved the far edge of a quad cut by a cover. At whole pixels each edge covers the pixels whose centres
+  // it covers.
+  const auto add = [&](const std::vector<Corner>& polygon, const auto& place) {
+    for (size_t i = 2; i < polygon.size(); ++i) {
+      for (const Corner& corner : {polygon[0], polygon[i - 1], polygon[i]}) {
+        const Vec2 position = place(corner.position);
+        triangles.push_back({wholePixels_ ? glm::round(position) : position, corner.uv});
+      }
+    }
+  };
   polygon_.assign(corners.begin(), corners.end());
-  const Rect kept = bounds.Intersection(clip);
-  if (kept != bounds) KeepInside(polygon_, clip, scratch_);
-  const glm::ivec2 cells = cellSide > 0 ? glm::max(glm::ivec2(glm::ceil(kept.Size() / cellSide)), 1) : glm::ivec2(1);
-  const Vec2 step = kept.Size() / Vec2(cells);
-  for (int row = 0; row < cells.y; ++row) {
-    for (int column = 0; column < cells.x; ++column) {
-      std::vector<Corner>* polygon = &polygon_;
-      if (cells != glm::ivec2(1)) {
-        cell_ = polygon_;
-        const Vec2 from = kept.min + step * Vec2(column, row);
-        KeepInside(cell_, {from, from + step}, scratch_);
-        polygon = &cell_;
-      }
-      for (size_t i = 2; i < polygon->size(); ++i) {
-        for (const Corner& corner : {(*polygon)[0], (*polygon)[i - 1], (*polygon)[i]}) triangles.push_back(corner);
-      }
+  for (Corner& corner : polygon_) corner.position = toOutput * corner.position;
+  const Rect whole =
+      Bounds(std::array{polygon_[0].position, polygon_[1].position, polygon_[2].position, polygon_[3].position});
+  const Vec2 origin = glm::floor(whole.min);
+  const auto side = static_cast<float>(cellSide);
+  if (cellSide <= 0 || glm::all(glm::lessThanEqual(whole.max - origin, Vec2(side)))) {
+    polygon_.assign(corners.begin(), corners.end());
+    if (bounds.Intersection(clip) != bounds) KeepInside(polygon_, clip, scratch_);
+    return add(polygon_, [&](Vec2 at) { return toOutput * at; });
+  }
+  // The cells are cut in output pixels, where an edge that two cells share is the very same number in both.
+  const Rect within = Bounds(std::array{toOutput * clip.min, toOutput * clip.max});
+  const Rect kept = whole.Intersection(within);
+  if (kept.Empty()) return;
+  if (kept != whole) KeepInside(polygon_, within, scratch_);
+  const glm::ivec2 first(glm::floor((kept.min - origin) / side));
+  const glm::ivec2 last(glm::ceil((kept.max - origin) / side));
+  for (int row = first.y; row < last.y; ++row) {
+    for (int column = first.x; column < last.x; ++column) {
+      cell_ = polygon_;
+      const Vec2 from = origin + side * Vec2(column, row);
+      KeepInside(cell_, {from, from + side}, scratch_);
+      add(cell_, [](Vec2 at) { return at; });
     }
   }
 }

@@ -22,19 +22,25 @@ void Cut(const std::vector<Corner>& polygon, int axis, float limit, float side, 
 // Keeps the part of the polygon inside the rectangle.
 void KeepInside(std::vector<Corner>& polygon, const Rect& rect, std::vector<Corner>& scratch);
 
-// Of the cells that a renderer in software draws a textured polygon in, with a texture of this longest side, in
-// logical pixels at this scale to the output.
-float SoftwareCellSide(int longestTextureSide, float outputScale);
+// Of the cells that a renderer in software draws a textured polygon in, with a texture of this longest side, in whole
+// output pixels.
+int SoftwareCellSide(int longestTextureSide);
 
 // Cuts quads into triangles, keeping the buffers it needs from one quad to the next.
 class PolygonCutter {
  public:
-  // Adds to triangles, three corners each, the part of the quad within clip, in cells of at most cellSide along each
-  // axis where that is above 0; bounds are the quad's own.
-  void Triangles(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, float cellSide,
-                 std::vector<Corner>& triangles);
+  // With wholePixels, every corner goes to the nearest whole output pixel, as a renderer in software needs (see there).
+  explicit PolygonCutter(bool wholePixels = false) : wholePixels_(wholePixels) {}
+
+  // Adds to triangles, three corners each at their place in the output, the part of the quad within clip; bounds are
+  // the quad's own. Where cellSide is above 0, in cells of at most that many output pixels along each axis, on a grid
+  // of whole pixels anchored on the quad itself, so that two cells share their edges exactly and a quad that is
+  // clipped has its cells where it has them whole.
+  void Triangles(const std::array<Corner, 4>& corners, const Rect& bounds, const Rect& clip, const Affine& toOutput,
+                 int cellSide, std::vector<Corner>& triangles);
 
  private:
+  bool wholePixels_;
   std::vector<Corner> polygon_;
   std::vector<Corner> cell_;
   std::vector<Corner> scratch_;

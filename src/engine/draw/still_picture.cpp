@@ -1,7 +1,9 @@
 #include "engine/draw/still_picture.h"
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
+#include <memory>
 #include <numeric>
 
 #include "engine/core/environment.h"
@@ -89,8 +91,8 @@ void AddHole(std::vector<Rect>& holes, Rect hole) {
 }
 
 bool StillPicture::Draw(std::span<const Quad> seen, std::span<const Quad> shown, size_t dimAt,
-                        std::span<const Rect> masks, const Affine& toOutput, const std::function<void()>& drawPicture,
-                        DrawStats& stats) {
+                        std::span<const Rect> masks, const Affine& toOutput,
+                        const std::function<void(const Affine&)>& drawPicture, DrawStats& stats) {
   const Quad& dim = seen[dimAt];
   const bool masked = std::ranges::any_of(seen, &Quad::masked);
   const std::span<const Rect> viewMasks = masked ? masks : std::span<const Rect>();
@@ -188,8 +190,9 @@ bool StillPicture::Draw(std::span<const Quad> seen, std::span<const Quad> shown,
   stood_ = std::move(still);
   // Copying the still part costs a screen of its own, and is worth it only where that part covers much more.
   if (stillArea < Area({{}, Env().screen}) * kLeastStillShare) return false;
-  if (!upToDate && (!settled || !DrawPicture(drawPicture))) return false;
-  SDL_RenderCopy(renderer_, picture_.get(), nullptr, nullptr);
+  if (!upToDate && (!settled || !DrawPicture(toOutput, drawPicture))) return false;
+  SDL_RenderCopyEx(renderer_, picture_.get(), nullptr, nullptr, 0, nullptr,
+                   upsideDown_ ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
   int width = 0;
   int height = 0;
   SDL_QueryTexture(picture_.get(), nullptr, nullptr, &width, &height);
@@ -199,7 +202,7 @@ bool StillPicture::Draw(std::span<const Quad> seen, std::span<const Quad> shown,
   return true;
 }
 
-bool StillPicture::DrawPicture(const std::function<void()>& drawPicture) {
+bool StillPicture::DrawPicture(const Affine& toOutput, const std::function<void(const Affine&)>& drawPicture) {
   int width = 0;
   int height = 0;
   if (!SDL_RenderTargetSupported(renderer_) || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
@@ -216,11 +219,47 @@ bool StillPicture::DrawPicture(const std::function<void()>& drawPicture) {
   SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
   // In the colour of the surround, which the screen has just been cleared with.
   SDL_RenderClear(renderer_);
-  drawPicture();
+  drawPicture(upsideDown_ ? Affine{{1, 0}, {0, -1}, {0, static_cast<float>(height)}} * toOutput : toOutput);
   SDL_SetRenderTarget(renderer_, nullptr);
   drawn_ = stood_;
   pictureDrawn_ = true;
   return true;
+}
+
+bool KeepsPicturesUpsideDown(SDL_Renderer* renderer) {
+  if (!SDL_RenderTargetSupported(renderer)) return false;
+  const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture(
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 4, 4), &SDL_DestroyTexture);
+  if (!picture) return false;
+  // A band from the middle of the first row to the middle of the third, drawn on the screen and into the picture.
+  constexpr SDL_Color kWhite{255, 255, 255, 255};
+  constexpr std::array<SDL_Vertex, 6> kBand{{{{0, 0.5f}, kWhite, {0, 0}},
+                                             {{4, 0.5f}, kWhite, {0, 0}},
+                                             {{4, 2.5f}, kWhite, {0, 0}},
+                                             {{0, 0.5f}, kWhite, {0, 0}},
+                                             {{4, 2.5f}, kWhite, {0, 0}},
+                                             {{0, 2.5f}, kWhite, {0, 0}}}};
+  SDL_Color clear{};
+  SDL_GetRenderDrawColor(renderer, &clear.r, &clear.g, &clear.b, &clear.a);
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer, &blend);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  const auto rows = [&](SDL_Texture* target) {
+    std::array<Uint32, 4> column{};
+    const SDL_Rect within{1, 0, 1, static_cast<int>(column.size())};
+    if (SDL_SetRenderTarget(renderer, target) == 0) {
+      SDL_RenderClear(renderer);
+      SDL_RenderGeometry(renderer, nullptr, kBand.data(), static_cast<int>(kBand.size()), nullptr, 0);
+      SDL_RenderReadPixels(renderer, &within, SDL_PIXELFORMAT_ARGB8888, column.data(), sizeof(Uint32));
+    }
+    return column;
+  };
+  const bool upsideDown = rows(picture.get()) != rows(nullptr);
+  SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+  SDL_SetRenderDrawBlendMode(renderer, blend);
+  SDL_RenderClear(renderer);
+  return upsideDown;
 }
 
 }  // namespace qm

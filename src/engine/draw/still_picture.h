@@ -20,6 +20,12 @@ void SplitByHoles(const Rect& area, std::span<const Rect> holes, std::vector<Rec
 // keeping them few.
 void AddHole(std::vector<Rect>& holes, Rect hole);
 
+// Whether the renderer keeps a picture that it draws into upside down, as OpenGL does, and turns it over as it copies
+// it. Such a renderer gives an edge through the centres of a row of pixels to the row on its other side in a picture,
+// so that what lay at half a pixel (at 1.5 output pixels to a logical one, every other position) drew a row off in the
+// still picture: it gets the still picture drawn upside down, and copied turned over.
+bool KeepsPicturesUpsideDown(SDL_Renderer* renderer);
+
 class StillPicture {
  public:
   // How a frame that copies the picture draws one of the quads it sees.
@@ -29,14 +35,16 @@ class StillPicture {
     OutsideHoles,  // only inside the holes of the dim, over what moves beneath; the rest is in the picture
   };
 
-  explicit StillPicture(SDL_Renderer* renderer) : renderer_(renderer) {}
+  // upsideDown: the renderer keeps a picture that it draws into upside down (see KeepsPicturesUpsideDown).
+  StillPicture(SDL_Renderer* renderer, bool upsideDown) : renderer_(renderer), upsideDown_(upsideDown) {}
 
   // Copies the still part of what is seen, from the first quad seen to the last, around the dim at dimAt, drawing it
-  // first where need be: drawPicture then draws, onto the picture as the target, the quads by their share (a quad
-  // OutsideHoles within OutsideHoles()). False where that is not worth it (or cannot be done), and all is drawn afresh.
-  // What shows of each quad seen is in shown, and decides what is drawn afresh over what moves.
+  // first where need be: drawPicture then draws, onto the picture as the target and through the transform it is given
+  // in place of toOutput, the quads by their share (a quad OutsideHoles within OutsideHoles()). False where that is not
+  // worth it (or cannot be done), and all is drawn afresh. What shows of each quad seen is in shown, and decides what
+  // is drawn afresh over what moves.
   bool Draw(std::span<const Quad> seen, std::span<const Quad> shown, size_t dimAt, std::span<const Rect> masks,
-            const Affine& toOutput, const std::function<void()>& drawPicture, DrawStats& stats);
+            const Affine& toOutput, const std::function<void(const Affine&)>& drawPicture, DrawStats& stats);
   // Of the quads seen in the last Draw, where it gave true.
   Share ShareOf(size_t i) const { return quads_[i].share; }
   // Of the last Draw's dim, the parts in the picture, and the parts in its holes.
@@ -45,7 +53,7 @@ class StillPicture {
   // The picture is drawn again before it is next copied, since the pictures in it may have gone.
   void Outdate() { pictureDrawn_ = false; }
   // Forgets all, picture and all, as for a frame without a dim.
-  void Forget() { *this = StillPicture(renderer_); }
+  void Forget() { *this = StillPicture(renderer_, upsideDown_); }
 
  private:
   // A quad of the last frame, and how long it has stayed the same, up to the number of frames that counts as still.
@@ -63,9 +71,10 @@ class StillPicture {
     bool operator==(const Content&) const = default;
   };
 
-  bool DrawPicture(const std::function<void()>& drawPicture);
+  bool DrawPicture(const Affine& toOutput, const std::function<void(const Affine&)>& drawPicture);
 
   SDL_Renderer* renderer_;
+  bool upsideDown_;
   std::vector<Rect> masks_;  // of the frame, where one of the quads seen is masked
   Affine toOutput_;
   std::vector<StillQuad> quads_;     // of the last frame, from the first one seen to the last
