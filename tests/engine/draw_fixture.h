@@ -98,10 +98,11 @@ inline void ExpectDrawnAsInOrder(const std::vector<Quad>& quads, int expectedCal
   EXPECT_TRUE(batched.Pixels() == DrawnOneByOne(quads)) << "the batches change the picture";
 }
 
-// An engine over the sample resources, with its pictures at hand.
+// An engine over the sample resources, with its pictures at hand. They are readied in time, as in a window, so that
+// these frames are what a player sees.
 class DrawTest : public EngineTest {
  protected:
-  DrawTest() { LoadSample(); }
+  DrawTest() : EngineTest(Readying::InTime) { LoadSample(); }
 
   const Quad cover = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.1f, 1});
   Sprite red = Resources::FindSprite("Sample/red");

@@ -13,7 +13,8 @@ inline RunOptions SampleOptions() { return {.resourceFolders = {PackagedResource
 
 class EngineTest : public testing::Test {
  protected:
-  EngineTest() : game(Options(), {}) {}
+  // Pictures are readied at once, as in every driver, unless a test says otherwise.
+  explicit EngineTest(Readying readying = Readying::AtOnce) : game(Options(readying), {}) {}
 
   // Makes a resource that lies over the others.
   void Provide(const std::string& path, std::string_view json) const { overlay.Write(path + ".json", json); }
@@ -23,9 +24,10 @@ class EngineTest : public testing::Test {
     game.Step(2);
   }
 
-  RunOptions Options() const {
+  RunOptions Options(Readying readying = Readying::AtOnce) const {
     RunOptions options = SampleOptions();
     options.resourceFolders.push_back(overlay.Path());
+    options.readying = readying;
     return options;
   }
 

@@ -1,8 +1,5 @@
 #include "engine/draw/picture_readying.h"
 
-#include <chrono>
-#include <thread>
-
 #include "draw_fixture.h"
 #include "engine/run/display.h"
 
@@ -11,17 +8,21 @@ namespace {
 
 using PictureReadyingTest = DrawTest;
 
+// How many frames a picture of a few strips takes, at most, once it has been decoded: each takes a step towards it.
+constexpr int kFramesToReady = 10;
+
 TEST_F(PictureReadyingTest, ALargePictureUnderACoverIsReadiedWithoutWaitingAndDrawsAsOneThatWasWaitedFor) {
   const Quad large = Square(Resources::FindSprite("Sample/large"), {100, 300}, 500, kWhite);
   ASSERT_TRUE(large.sprite);
   SoftwareCanvas readied;
-  std::vector<int> pending;
-  while (pending.size() < 1000 && (pending.empty() || pending.back() > 0)) {
-    pending.push_back(readied.Draw({{large, cover}}).picturesPending);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  readied.Drawer().HoldDecoding(true);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(readied.Draw({{large, cover}}).picturesPending, 1) << "the frames waited for its decoding, or not for it";
   }
-  EXPECT_EQ(pending.back(), 0);
-  EXPECT_GE(std::ranges::count(pending, 1), 1) << "the frames did not wait for it";
+  readied.Drawer().HoldDecoding(false);
+  int frames = 1;
+  while (frames < kFramesToReady && readied.Draw({{large, cover}}).picturesPending > 0) ++frames;
+  EXPECT_LT(frames, kFramesToReady);
   readied.Draw({{large}});
   const SDL_Color top = readied.At({350, 790});
   const SDL_Color bottom = readied.At({350, 310});
@@ -47,17 +48,19 @@ TEST_F(PictureReadyingTest, APictureNotShownYetIsReadiedAheadOfTheFrameThatShows
   for (const bool expected : {true, false}) {
     SCOPED_TRACE(expected ? "expected" : "not visible yet");
     SoftwareCanvas readied;
+    readied.Drawer().HoldDecoding(true);
     const DrawList before = expected ? DrawList{} : DrawList{{unseen}};
     if (expected) readied.Drawer().Expect(std::array{large.sprite});
-    // Of each frame that left it unready: a busy machine may decode it before the first.
+    // Of each frame that left it unready, before its decoding was done and after.
     std::vector<int> pending;
-    for (int frame = 0; frame < 1000 && !readied.Drawer().IsReady(large.sprite); ++frame) {
+    for (int frame = 0; frame < kFramesToReady && !readied.Drawer().IsReady(large.sprite); ++frame) {
+      if (frame == 3) readied.Drawer().HoldDecoding(false);
       const int left = readied.Draw(before).picturesPending;
       if (!readied.Drawer().IsReady(large.sprite)) pending.push_back(left);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(readied.Drawer().IsReady(large.sprite));
     EXPECT_EQ(readied.Draw(before).picturesPending, 0);
+    EXPECT_GE(pending.size(), 3);
     EXPECT_THAT(pending, testing::Each(expected ? 1 : 0))
         << (expected ? "a frame did not wait for it"
                      : "a cover would wait for the next cover picture, which waits unseen");
@@ -83,6 +86,7 @@ TEST_F(PictureReadyingTest, AnExpectedPictureThatIsNotShownGoesAtATrim) {
 // release of unused pictures that a scene change asks for belongs to the scene that went.
 TEST_F(PictureReadyingTest, ACoverWaitsForWhatIsExpectedAfterTheSceneChange) {
   const std::array large{Resources::FindSprite("Sample/large")};
+  game.GetDisplay().HoldDecoding(true);
   for (const bool expectedFirst : {false, true}) {
     SCOPED_TRACE(expectedFirst ? "expected before the release" : "expected after it");
     if (expectedFirst) Resources::ExpectPictures(large);

@@ -346,7 +346,8 @@ void Crowd(const RunOptions& options, std::ostream& out) {
 
 }  // namespace
 
-void RunBench(const RunOptions& options, const std::vector<std::string>& parts, std::ostream& out) {
+void RunBench(RunOptions options, const std::vector<std::string>& parts, std::ostream& out) {
+  options.readying = Readying::InTime;  // as a window does
   const auto wanted = [&](std::string_view part) { return parts.empty() || std::ranges::count(parts, part) > 0; };
   if (wanted("screens")) {
     const Clock::time_point launch = Clock::now();

@@ -13,6 +13,7 @@ namespace qm {
 // The parts that can be run alone; none means all of them, in this order.
 inline const std::vector<std::string> kBenchParts{"screens", "crowd", "undrawn", "levels"};
 
-void RunBench(const RunOptions& options, const std::vector<std::string>& parts, std::ostream& out);
+// Its frames ready pictures in time, as a window's do, whatever the options say.
+void RunBench(RunOptions options, const std::vector<std::string>& parts, std::ostream& out);
 
 }  // namespace qm

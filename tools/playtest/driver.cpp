@@ -97,6 +97,7 @@ void Driver::StartGame() {
   environment.resourceFolders.insert(environment.resourceFolders.begin(), PackagedResourceFolder());
   environment.wallClock = [this] { return clock_; };
   environment.host = host_;
+  environment.readying = options_.readying;
   game_ = std::make_unique<Game>(std::move(environment), setup_);
 }
 

@@ -28,6 +28,8 @@ struct RunOptions {
   Vec2 size = kDesignScreen;                 // of the pretended window
   PlatformKind platform = PlatformKind::Android;
   bool dev = false;
+  // Drawn or not, and however fast the machine, the same seed plays the same game; the bench readies as a window does.
+  Readying readying = Readying::AtOnce;
 };
 
 // A folder that is removed, with all it holds, at the end of the scope.

@@ -29,6 +29,17 @@ class NativeHost {
 
 inline constexpr Vec2 kDesignScreen{720, 1280};
 
+// How the display readies the pictures that a frame does not show: those under a cover, those expected soon and those
+// not visible yet.
+enum class Readying {
+  // On threads of their own, and a little each frame within a budget of time, so that no frame stalls on them; a scene
+  // change's cover waits until they are ready. How many frames that takes depends on the machine.
+  InTime,
+  // Whole, in the frame that first names them, so that nothing waits for them: the same seed and input give the same
+  // frames, and the same game as when nothing is drawn, on any machine.
+  AtOnce,
+};
+
 struct Environment {
   std::uint64_t seed = 1;
   Vec2 screen = kDesignScreen;  // the logical screen
@@ -39,6 +50,7 @@ struct Environment {
   std::function<double()> wallClock;         // seconds since 1970, UTC
   std::function<int(double)> utcOffset;      // seconds that local time is ahead at that moment; none: 0
   std::shared_ptr<NativeHost> host;
+  Readying readying = Readying::InTime;
 };
 
 // The running game's environment.

@@ -32,6 +32,8 @@ class Batcher {
   void Expect(std::span<const Sprite> pictures) { readying_.Expect(pictures); }
   // Whether the picture is ready to draw, with nothing left to wait for.
   bool IsReady(Sprite sprite) const { return textures_.IsFound(sprite); }
+  // See TextureStore::HoldDecoding.
+  void HoldDecoding(bool held) { textures_.HoldDecoding(held); }
   // Lets go of the large pictures that the list does not use, and forgets those expected.
   void Trim(const DrawList& list);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
+
+#include "engine/core/environment.h"
 
 namespace qm {
 namespace {
@@ -26,12 +29,21 @@ int PictureReadying::Ready(std::span<const Quad> quads, size_t firstSeen, float 
     if (quad.sprite) textures_.Prefetch(quad.sprite);
   }
   // Meanwhile the pictures that have been decoded are packed and the glyphs drawn, a few a frame, so that the frame in
-  // which the cover lifts has little left to do.
+  // which the cover lifts has little left to do. A frame takes one step towards them at least, so that however busy
+  // the machine, fewer are left each frame; where frames must not depend on its speed, all of them are taken.
   int pending = 0;
+  const bool atOnce = Env().readying == Readying::AtOnce;
   const auto until = std::chrono::steady_clock::now() + kHiddenWorkPerFrame;
-  const auto inTime = [until] { return std::chrono::steady_clock::now() < until; };
+  const auto inTime = [&] { return atOnce || std::chrono::steady_clock::now() < until; };
+  bool stepped = false;
   const auto ready = [&](Sprite sprite) {
-    return inTime() ? textures_.Advance(sprite, until) : textures_.IsFound(sprite);
+    if (textures_.IsFound(sprite)) return true;
+    if (atOnce) {
+      textures_.Find(sprite);
+      return true;
+    }
+    if (std::exchange(stepped, true) && !inTime()) return false;
+    return textures_.Advance(sprite, until);
   };
   for (const Quad& quad : quads.first(firstSeen)) {
     if (quad.sprite) {
@@ -48,7 +60,7 @@ int PictureReadying::Ready(std::span<const Quad> quads, size_t firstSeen, float 
     return isReady;
   });
   for (const Quad& quad : quads.subspan(firstSeen)) {
-    if (quad.sprite && quad.color.a < Painter::kInvisible && inTime()) textures_.Advance(quad.sprite, until);
+    if (quad.sprite && quad.color.a < Painter::kInvisible) ready(quad.sprite);
   }
   return pending;
 }

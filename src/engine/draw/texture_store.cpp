@@ -135,8 +135,10 @@ bool TextureStore::Step(int id, std::optional<std::chrono::steady_clock::time_po
   auto uploading = uploading_.find(id);
   if (uploading == uploading_.end()) {
     const auto pending = decoding_.find(id);
-    if (pending->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      if (until) return false;
+    const bool done = pending->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    // With a deadline it is taken once its thread is done, or once a test lets it be; without one, it is waited for.
+    if (until && !(decodingHeld_ ? !*decodingHeld_ : done)) return false;
+    if (!done) {
       // One that is wanted now does not wait behind the others.
       std::packaged_task<Decoded()> job;
       {

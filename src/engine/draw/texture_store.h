@@ -49,6 +49,10 @@ class TextureStore {
   // passed. True once it is found.
   bool Advance(Sprite sprite, std::chrono::steady_clock::time_point until);
   bool IsFound(Sprite sprite) const { return pictures_.contains(sprite->id); }
+  // For a test, which decides so how long decoding takes: while held, no picture taken towards its texture without
+  // waiting has been decoded yet, however far its thread has gone; once released, each has, its thread waited for
+  // where need be. One that is found is waited for all the same.
+  void HoldDecoding(bool held) { decodingHeld_ = held; }
   // Known to be, that is: false for a picture that has not been found yet.
   bool IsOpaque(Sprite sprite) const;
   // Of a picture that has been found, in fractions of it; empty for one that has not.
@@ -101,7 +105,8 @@ class TextureStore {
   std::unordered_map<int, Texture> large_;
   std::vector<Texture> pages_;
   std::vector<Shelf> shelves_;
-  int pageUsed_ = 0;  // height of the last page that shelves have taken
+  int pageUsed_ = 0;                  // height of the last page that shelves have taken
+  std::optional<bool> decodingHeld_;  // none: a picture has been decoded once its thread is done
 
   std::mutex jobsLock_;
   std::condition_variable jobsChanged_;

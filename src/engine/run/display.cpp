@@ -185,16 +185,22 @@ void Display::Present() {
   SDL_RenderReadPixels(device_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+std::vector<std::uint8_t> Display::Pixels() {
+  const glm::ivec2 size = device_->OutputSize();
+  std::vector<std::uint8_t> pixels(static_cast<size_t>(size.x) * size.y * 3);
+  if (SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), size.x * 3) != 0) {
+    Fail("cannot read what was drawn");
+  }
+  return pixels;
+}
+
 void Display::Save(const std::string& file) {
   const glm::ivec2 size = device_->OutputSize();
+  std::vector<std::uint8_t> pixels = Pixels();
   const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24), &SDL_FreeSurface);
-  if (!surface ||
-      SDL_RenderReadPixels(device_->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) !=
-          0 ||
-      IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-    Fail("cannot write " + file);
-  }
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 24, size.x * 3, SDL_PIXELFORMAT_RGB24),
+      &SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("cannot write " + file);
 }
 
 void Display::FitFrame() {
@@ -232,5 +238,7 @@ Vec2 Display::WindowSize() const {
 }
 
 const DrawStats& Display::Stats() const { return device_->stats; }
+
+void Display::HoldDecoding(bool held) { device_->batcher->HoldDecoding(held); }
 
 }  // namespace qm

@@ -2,8 +2,10 @@
 // where they are expected (Resources::ExpectPictures).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -29,6 +31,8 @@ class Display {
   void Present();
   // Writes what was drawn as a PNG. Call it before Present.
   void Save(const std::string& file);
+  // What was drawn, in rows of RGB from the top. Call it before Present.
+  std::vector<std::uint8_t> Pixels();
 
   // The window manager frames a window only once it is shown, and only then says how thick the frame is: a window that
   // then hangs over the desktop's edges, frame and all, is shrunk and centred again, as long as the player has not
@@ -39,6 +43,8 @@ class Display {
   Vec2 WindowSize() const;
   Vec2 WindowToScreen(Vec2 windowPoint) const;
   const DrawStats& Stats() const;  // of the last frame
+  // For a test, which decides so how long pictures take to decode (TextureStore::HoldDecoding).
+  void HoldDecoding(bool held);
 
  private:
   class Device;
