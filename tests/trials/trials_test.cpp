@@ -76,9 +76,17 @@ TEST(Career, GoesOnIntoTheChampionStages) {
   EXPECT_GE(report.starsWon, 3) << diary.str();
 }
 
+// From a save with levels completed, so that there are levels to lose however few the monkey completes between kills
+// on a busy machine.
 TEST(Kills, LeaveEveryRecordReadableAndEveryLevel) {
-  const KillReport report = KillRepeatedly({.seed = 3}, 12);
-  EXPECT_GT(report.completed, 0);
+  constexpr int kCompleted = 5;
+  const TemporaryFolder data;
+  {
+    GameDriver game({.dataFolder = data.Path()});
+    SkipAhead(game, kCompleted);
+  }
+  const KillReport report = KillRepeatedly({.seed = 3, .dataFolder = data.Path()}, 12);
+  EXPECT_GE(report.completed, kCompleted);
 }
 
 TEST(Kills, NoticeADamagedRecord) {
