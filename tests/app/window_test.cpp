@@ -102,6 +102,10 @@ class VirtualScreen {
   Background server_;
 };
 
+// How long a test waits for the game's window before it takes the game to hang: long, since a sanitized game on a busy
+// machine can take most of a minute to show its first frame, and a window that shows passes at once all the same.
+constexpr int kSecondsToShow = 300;
+
 struct Shown {
   glm::ivec2 corner{-1};
   glm::ivec2 size{};
@@ -113,9 +117,9 @@ Shown StartUntilTheWindowShows(const std::string& options, const std::string& ho
   const TemporaryFolder data;
   const std::string errors = data.Path() + "/errors";
   const Finished run = RunShell(fmt::format(
-      "env HOME='{}' {} --data-dir '{}' {} 2>'{}' & game=$!; timeout 60 xdotool search --sync --name Quillmere "
+      "env HOME='{}' {} --data-dir '{}' {} 2>'{}' & game=$!; timeout {} xdotool search --sync --name Quillmere "
       "getwindowgeometry --shell; kill -TERM $game; wait $game",
-      home.empty() ? data.Path() : home, Program("quillmere"), data.Path(), options, errors));
+      home.empty() ? data.Path() : home, Program("quillmere"), data.Path(), options, errors, kSecondsToShow));
   Shown shown;
   const auto value = [&](std::string_view name) {
     const size_t at = run.output.find(fmt::format("\n{}=", name));
@@ -178,19 +182,19 @@ struct Framed {
 };
 
 // Starts the program on the current X server and reads where its window lies, over and over, until `settled` holds
-// of it or a minute has gone; the window manager moves it when the game asks, in its own time.
+// of it or kSecondsToShow have gone; the window manager moves it when the game asks, in its own time.
 Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::function<bool(const Framed&)>& settled) {
   const TemporaryFolder data;
   const Background game(
       fmt::format("{} --data-dir '{}' {} >/dev/null 2>&1", Program("quillmere"), data.Path(), options));
   Framed framed;
   using Clock = std::chrono::steady_clock;
-  for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::minutes(1);) {
+  for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(kSecondsToShow);) {
     // xwininfo, since xdotool counts the frame twice in where it says a framed window lies.
     const std::string output =
-        RunShell(
-            "window=$(timeout 60 xdotool search --sync --name Quillmere | head -1); xwininfo -id $window; "
-            "xprop -id $window _NET_FRAME_EXTENTS")
+        RunShell(fmt::format("window=$(timeout {} xdotool search --sync --name Quillmere | head -1); "
+                             "xwininfo -id $window; xprop -id $window _NET_FRAME_EXTENTS",
+                             kSecondsToShow))
             .output;
     const auto value = [&](std::string_view label) {
       const size_t at = output.find(label);
