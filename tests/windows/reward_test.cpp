@@ -1,9 +1,10 @@
-// The free rewards, the sign-in gifts, the challenge packs and the piggy bank.
+// The free rewards, the sign-in gifts, the challenge packs, the piggy bank, and what a win pays.
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include "board/rules/level_manage.h"
 #include "engine/core/time.h"
 #include "support/kill_after_saves.h"
 #include "windows/free_rewards/free_reward_list.h"
@@ -202,6 +203,88 @@ TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
       }
       EXPECT_EQ(gained, gift.gifts);
       if (!killed) break;
+    }
+  }
+}
+
+// What a win moves on.
+struct Progress {
+  int level, stage, challenge, lives, stars, piggyBank;
+  auto operator<=>(const Progress&) const = default;
+  friend void PrintTo(const Progress& p, std::ostream* out) {
+    *out << fmt::format("level {} stage {} challenge {} lives {} stars {} piggy bank {}", p.level, p.stage, p.challenge,
+                        p.lives, p.stars, p.piggyBank);
+  }
+};
+
+// A win killed after any save, from its last move to the map, is recorded whole or not at all: the level moves on once,
+// and with it come the life that its start took and its stars, each once.
+TEST(WinWindow, AKillAtAnySaveOfAWinRecordsItWholeOrNotAtAll) {
+  const struct {
+    const char* name;
+    int completed;
+    bool challenge;
+  } wins[] = {{"a level", WindowGame::kLevel - 1, false},
+              {"the last level", UserData::GetMaxLevel() - 1, false},
+              {"a champion stage", UserData::GetMaxLevel(), false},
+              {"a challenge level", WindowGame::kLevel - 1, true}};
+  const auto progress = [] {
+    return Progress{User().GetUserLevel(), User().GetUserStageLevel(), Challenges().GetUserLevel(),
+                    User().GetUserLife(),  User().GetUserStarBox(),    User().GetJinzhuGold()};
+  };
+  for (const auto& win : wins) {
+    Progress before;
+    for (int saves = 1;; ++saves) {
+      SCOPED_TRACE(testing::Message() << win.name << ", killed after " << saves << " saves");
+      const TemporaryFolder data;
+      {
+        WindowGame game({.dataFolder = data.Path()});
+        User().SetUserLevel(win.completed);
+        User().SetTodySignin();
+        User().DelUserLife(2);
+        before = progress();
+      }
+      const pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        WindowGame game({.dataFolder = data.Path()});
+        game.StartShortLevel(true, std::min(win.completed + 1, UserData::GetMaxLevel()));
+        Challenges().isDifficultLevel = win.challenge;
+        LevelManage::Instance()->levelMasteryScore1 = LevelManage::Instance()->levelMasteryScore2 = 1;
+        savesBeforeKill = saves;
+        game.PlayLastMove("WinWindow");
+        game.Wait(3);
+        game.Tap("WinWindow/BtnClose");
+        game.Wait(10);  // for the map and what flies in on it
+        game.GetGame().Quit();
+        _exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+
+      WindowGame game({.dataFolder = data.Path()});
+      User().initGame = true;
+      GameEntry::ChangeScene(ApplicationManager::LevelScene);
+      game.WaitForMap();
+      const Progress after = progress();
+      Progress won = before;
+      if (win.challenge) {
+        ++won.challenge;
+      } else {
+        won.level = std::min(won.level + 1, UserData::GetMaxLevel());
+        won.stage += won.level == UserData::GetMaxLevel() ? 1 : 0;
+        won.stars = 2;
+        won.piggyBank = 2 * 200;  // the gold of its two stars
+      }
+      Progress lost = before;
+      --lost.lives;  // the start took it, and the win never came
+      EXPECT_THAT(after, testing::AnyOf(lost, won));
+      if (!killed) {
+        EXPECT_EQ(after, won);
+        break;
+      }
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "data/player/user_data.h"
+#include "data/player/user_data_difficult.h"
 #include "data/records/record_manager.h"
 #include "data/records/stored.h"
 
@@ -45,7 +46,7 @@ struct Account {
 };
 
 // In the order of Owed.
-constexpr std::array<Account, static_cast<size_t>(Owed::FreeRewardSteps) + 1> kAccounts{{
+constexpr std::array<Account, static_cast<size_t>(Owed::ChallengeLevels) + 1> kAccounts{{
     {"Gold", kAnyAmount, kAnyAmount, [](UserData& user, int gold) { user.AddUserGold(gold); },
      [](const UserData& user) { return user.GetUserGold(); }},
     {"Stars", kHandful, kAnyAmount, [](UserData& user, int stars) { user.AddUserStarBox(stars); },
@@ -77,6 +78,13 @@ constexpr std::array<Account, static_cast<size_t>(Owed::FreeRewardSteps) + 1> kA
     // Its countdown is saved after the count, so a kill between them leaves no wait before the next step.
     {"FreeRewardSteps", 1, 1, [](UserData& user, int) { user.AddPlayVideoCountByADSWindow(); },
      [](const UserData& user) { return user.GetPlayVideoCountByADSWindow(); }},
+    // The level moves after the tasks that count it, so a kill between them counts those again but never the level.
+    {"Levels", kHandful, 1, [](UserData& user, int) { user.AddUserLevel(); },
+     [](const UserData& user) { return user.GetUserLevel(); }},
+    {"ChampionStages", kHandful, 1, [](UserData& user, int) { user.AddUserStageLevel(); },
+     [](const UserData& user) { return user.GetUserStageLevel(); }},
+    {"ChallengeLevels", kHandful, 1, [](UserData&, int) { UserDataDifficult::Instance()->AddUserLevel(); },
+     [](const UserData&) { return UserDataDifficult::Instance()->GetUserLevel(); }},
 }};
 
 constexpr const char* kRecord = "Owed";

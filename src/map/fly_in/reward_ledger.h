@@ -39,6 +39,11 @@ enum class Owed {
   // kill never leaves a gift paid whose claim can be made again, nor a claim used up whose gift is lost.
   SigninDays,
   FreeRewardSteps,
+  // A win's progress: owed in the save that owes its stars and the life it gives back, and paid at once, so that a kill
+  // never leaves a level won whose stars or life are lost, nor stars owed for a level that is still to win.
+  Levels,
+  ChampionStages,
+  ChallengeLevels,
 };
 
 // The account of the booster with that id, 1 to 6.

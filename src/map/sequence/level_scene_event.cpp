@@ -137,11 +137,12 @@ Routine LevelSceneEvent::InitLevelScene() {
   LevelScene::Instance()->initEnd = true;
 }
 
-void LevelSceneEvent::OweResults() {
-  OweMoreStars(UserData::Instance()->nowStar);
-  RewardLedger::Owe(Owed::Keys, EarnsKey() ? 1 : 0);
-  RewardLedger::Owe(Owed::StreakWins, 1);
+std::vector<Debt> LevelSceneEvent::Results() {
+  const int stars = UserData::Instance()->nowStar;
+  return {{Owed::Stars, stars}, {Owed::PiggyBankStars, stars}, {Owed::Keys, EarnsKey() ? 1 : 0}, {Owed::StreakWins, 1}};
 }
+
+void LevelSceneEvent::OweResults() { RewardLedger::Owe(Results()); }
 
 void LevelSceneEvent::OweMoreStars(int stars) {
   RewardLedger::Owe(Owed::Stars, stars);

@@ -7,6 +7,7 @@
 
 #include "engine/core/statics.h"
 #include "engine/scene/component.h"
+#include "map/fly_in/reward_ledger.h"
 
 namespace qm {
 
@@ -25,9 +26,10 @@ class LevelSceneEvent : public Component, public Published<LevelSceneEvent> {
   void InitStarBox();
   void InitMagicBox();
   void StarChestAdd();  // a star has arrived, and has been paid into the chest
-  // Owes all that the win has earned: stars, a key, the piggy bank's stars and a streak win. The win window calls it
-  // as it records the win, so that no way of leaving, killing the game included, loses any of it.
-  static void OweResults();
+  // All that a win has earned: stars, a key, the piggy bank's stars and a streak win. The win window owes them in the
+  // save that records the win, so that no way of leaving, killing the game included, loses any of it.
+  static std::vector<Debt> Results();
+  static void OweResults();  // in one save
   // Stars added to a win once its results are owed: a video's, or those that the score reaches afterwards.
   static void OweMoreStars(int stars);
 

@@ -1,6 +1,9 @@
 #include "windows/win/win_window.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 #include "board/rules/candy_game_manage.h"
 #include "board/scene/effects/effect_manage.h"
@@ -11,6 +14,7 @@
 #include "framework/audio/audio_play_manager.h"
 #include "framework/flow/game_entry.h"
 #include "framework/ui/ui_manager.h"
+#include "map/fly_in/reward_ledger.h"
 #include "map/sequence/level_scene_event.h"
 #include "platform/ads/ads_sdk_mgr.h"
 #include "windows/level/level_log.h"
@@ -39,23 +43,30 @@ constexpr int kRewardOrder = 100;
 constexpr float kRewardSpeed = 6;
 constexpr float kLandingBurstTime = 1.2f;
 
+// The whole win is owed in one save of the ledger and then paid from it, each part in its own save: a kill before the
+// first leaves the level to win again with nothing of it paid, and one after leaves what is unpaid to the map.
 void RecordWin() {
   UserData& user = *UserData::Instance();
   user.isFromWin = true;
-  user.AddGameWinNum();
-  user.RestarGameLoseNum();
-  if (const Ref<CandyGameManage> board = CandyGameManage::InstanceManage(); board && board->tookLife) {
-    user.AddUserLife(1, kLifeReason);
+  const Ref<CandyGameManage> board = CandyGameManage::InstanceManage();
+  std::vector<Debt> win{{Owed::Lives, board && board->tookLife ? 1 : 0}};
+  const bool challenge = UserDataDifficult::Instance()->isDifficultLevel;
+  if (challenge) {
+    win.push_back({Owed::ChallengeLevels, 1});
+  } else {
+    win.push_back({Owed::Levels, PlayFace::IsChampion() ? 0 : 1});
+    // The last level counts as the first stage too.
+    win.push_back({Owed::ChampionStages, user.GetUserSelectLevel() == UserData::GetMaxLevel() ? 1 : 0});
+    std::ranges::copy(LevelSceneEvent::Results(), std::back_inserter(win));
+  }
+  RewardLedger::Owe(win);
+  for (const Owed progress : {Owed::Lives, Owed::Levels, Owed::ChampionStages, Owed::ChallengeLevels}) {
+    RewardLedger::Pay(progress, 1);
   }
 
-  if (UserDataDifficult& challenges = *UserDataDifficult::Instance(); challenges.isDifficultLevel) {
-    challenges.SetUserLevel(challenges.GetUserLevel() + 1);
-  } else {
-    if (!PlayFace::IsChampion()) user.AddUserLevel();
-    if (PlayFace::IsChampion()) user.AddUserStageLevel();  // so the last level counts as the first stage too
-  }
+  user.AddGameWinNum();
+  user.RestarGameLoseNum();
   user.GameWin(user.nowStar);
-  if (user.gameWin) LevelSceneEvent::OweResults();
 }
 
 // A new player goes from the first level straight to the second.
