@@ -156,7 +156,7 @@ TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
        true,
        [] { RewardManager::Instance()->ADSReward(); },
        {{8, 100}},
-       [] { return User().GetPlayVideoCountByADSWindow() == 1; }},
+       [] { return User().GetPlayVideoCountByADSWindow() == 1 && !User().GetCanPlayVideo(); }},
   };
   const auto enterMap = [](WindowGame& game) {
     game.SetTable("ConfigSign7", {}, 7, "8,100,,,5,1,7,2");
@@ -170,6 +170,13 @@ TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
       SCOPED_TRACE(testing::Message() << gift.name << ", killed after " << saves << " saves");
       const TemporaryFolder data;
       Goods before;
+      {
+        // A step taken days ago, whose wait has long ended.
+        WindowGame game({.dataFolder = data.Path(), .now = RunOptions{}.now - 2 * 24 * 3600});
+        User().AddPlayVideoCountByADSWindow();
+        game.MoveClock(3600);
+        game.Step();
+      }
       {
         WindowGame game({.dataFolder = data.Path()});
         User().SetADSWindowRandmoReward("8|100#7|2#8|30#8|40#1");

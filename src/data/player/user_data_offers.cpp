@@ -13,7 +13,9 @@ Stored<int> FreeRewardVideos() { return {kFreeRewardRecord, DailyKey("PlayVideoC
 Stored<bool> FreeRewardsDrawn() { return {kFreeRewardRecord, DailyKey("GetADSWindowRandmoReward_")}; }
 Stored<std::string> FreeRewards() { return {kFreeRewardRecord, DailyKey("ADSWindowRandmoReward_")}; }
 // Each of the day's videos has its own wait.
-std::string FreeRewardWait() { return NumberedKey("PlayVideoTime_", FreeRewardVideos().Get()); }
+// The wait before the step after that many; a step's is kept from the days before, long ended.
+std::string FreeRewardWait(int steps) { return NumberedKey("PlayVideoTime_", steps); }
+std::string FreeRewardWait() { return FreeRewardWait(FreeRewardVideos().Get()); }
 
 Stored<int> ShopVideos(const std::string& shopID) { return {"UserData", "AdsCount" + shopID}; }
 Stored<int> WinStarVideos() { return {"UserData", DailyKey("UserWinADStar_")}; }
@@ -36,14 +38,17 @@ Stored<int> Entries(int level) { return {"Activity", NumberedKey("AliYunEntryCou
 
 int UserData::GetPlayVideoCountByADSWindow() const { return FreeRewardVideos().Get(); }
 
+// The wait starts before the count moves on: a kill between them leaves the step to be counted again, and never a step
+// counted whose wait is the one of an earlier day.
 void UserData::AddPlayVideoCountByADSWindow() {
-  FreeRewardVideos().Add();
+  const std::string wait = FreeRewardWait(FreeRewardVideos().Get() + 1);
   const Ref<CountDownTimerManager> manager = CountDownTimerManager::Instance();
-  if (manager->GetCountDownTimer(FreeRewardWait())) {
-    manager->ResetCountDownTimer(FreeRewardWait(), 0);
+  if (manager->GetCountDownTimer(wait)) {
+    manager->ResetCountDownTimer(wait, 0);
   } else {
-    manager->AddCountDownTimer(FreeRewardWait(), GetADSWindowCountDownTime());
+    manager->AddCountDownTimer(wait, GetADSWindowCountDownTime());
   }
+  FreeRewardVideos().Add();
 }
 
 std::string UserData::GetPlayVideoTimeByADSWindow() {

@@ -75,7 +75,7 @@ constexpr std::array<Account, static_cast<size_t>(Owed::ChallengeLevels) + 1> kA
     {"GiftLives", kHandful, 1, [](UserData& user, int lives) { user.AddUserLife(lives, "签到获得"); }, LivesHeld},
     {"SigninDays", 1, 1, [](UserData& user, int) { user.SetTodySignin(); },
      [](const UserData& user) { return user.GetSigninNum(); }},
-    // Its countdown is saved after the count, so a kill between them leaves no wait before the next step.
+    // Its two saves both land when it is made again after a kill between them, since the count moves last.
     {"FreeRewardSteps", 1, 1, [](UserData& user, int) { user.AddPlayVideoCountByADSWindow(); },
      [](const UserData& user) { return user.GetPlayVideoCountByADSWindow(); }},
     // The level moves after the tasks that count it, so a kill between them counts those again but never the level.
