@@ -25,19 +25,12 @@ struct Change {
 
 // Runs the change in another process that is killed after that many saves, and says whether the kill came first.
 bool KilledAfter(int saves, const std::string& dataFolder, const Change& change) {
-  const pid_t child = fork();
-  if (child == 0) {
+  return KilledDuring([&] {
     savesBeforeKill = saves;
     GameDriver game({.dataFolder = dataFolder});
     game.HoldBoot();
     change.change();
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
-  return killed;
+  });
 }
 
 TEST(PlayerKill, NoSaveOfAChangeLeavesItHalfMade) {

@@ -184,21 +184,14 @@ TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
         User().SetUserLevel(WindowGame::kLevel - 1);
         before = WindowGame::Owned();
       }
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
+      const bool killed = KilledDuring([&] {
         WindowGame game({.dataFolder = data.Path()});
         enterMap(game);
         savesBeforeKill = saves;
         gift.claim();
         game.Wait(6);
         game.GetGame().Quit();
-        _exit(0);
-      }
-      int status = 0;
-      waitpid(child, &status, 0);
-      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+      });
 
       WindowGame game({.dataFolder = data.Path()});
       enterMap(game);
@@ -251,9 +244,7 @@ TEST(WinWindow, AKillAtAnySaveOfAWinRecordsItWholeOrNotAtAll) {
         User().DelUserLife(2);
         before = progress();
       }
-      const pid_t child = fork();
-      ASSERT_GE(child, 0);
-      if (child == 0) {
+      const bool killed = KilledDuring([&] {
         WindowGame game({.dataFolder = data.Path()});
         game.StartShortLevel(true, std::min(win.completed + 1, UserData::GetMaxLevel()));
         Challenges().isDifficultLevel = win.challenge;
@@ -264,12 +255,7 @@ TEST(WinWindow, AKillAtAnySaveOfAWinRecordsItWholeOrNotAtAll) {
         game.Tap("WinWindow/BtnClose");
         game.Wait(10);  // for the map and what flies in on it
         game.GetGame().Quit();
-        _exit(0);
-      }
-      int status = 0;
-      waitpid(child, &status, 0);
-      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-      ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
+      });
 
       WindowGame game({.dataFolder = data.Path()});
       User().initGame = true;
