@@ -105,6 +105,24 @@ TEST_F(PolygonCuttingTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
   }
 }
 
+// A turned picture drawn in software in cells shows each cell turned too: that renderer copies a pair of triangles that
+// make an upright rectangle as a rectangle of its texture, unturned, so the rays behind the win window drew as blocks.
+TEST_F(PolygonCuttingTest, ATurnedLargePictureDrawnInCellsStaysTurned) {
+  Quad turned = Square(Resources::FindSprite("Sample/large"), {0, 0}, Env().screen.x, kWhite);
+  ASSERT_TRUE(turned.sprite);
+  turned.uv = {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};  // its bottom, orange, on the left; its top, blue, on the right
+  SoftwareCanvas tall(1080, 1920);
+  tall.Draw({{turned}});
+  for (const float y : {40.f, 360.f, 680.f}) {
+    for (const float x : {40.f, 100.f, 620.f, 680.f}) {
+      const SDL_Color seen = tall.At({x, y});
+      const bool right = x > Env().screen.x / 2;
+      EXPECT_GT(int{right ? seen.b : seen.r}, 150) << x << ", " << y;
+      EXPECT_LT(int{right ? seen.r : seen.b}, 150) << x << ", " << y;
+    }
+  }
+}
+
 // The cells of a large picture drawn in software meet: no row or column of the ground beneath shows between them, whole
 // or cut by a clip where a cover would cut it, which must not move the cells' edges either. The picture lies at
 // fractions of a pixel, as a map's do as it scrolls.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 namespace qm {
 namespace {
@@ -12,6 +14,33 @@ namespace {
 // that is no texture's at all. Its textured polygons are cut into cells that keep that product under half the range.
 constexpr double kSoftwareTexelProductLimit = 1 << 30;
 constexpr double kSoftwareAreaUnitsPerPixel = 4;
+
+// Whether the polygon is an upright rectangle on the screen whose picture is turned within it.
+bool IsTurnedRectangle(const std::vector<Corner>& polygon) {
+  if (polygon.size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i) {
+    const Corner& from = polygon[i];
+    const Corner& to = polygon[(i + 1) % 4];
+    const int along = from.position.y == to.position.y ? 0 : from.position.x == to.position.x ? 1 : -1;
+    if (along < 0) return false;  // not upright
+    if (from.uv[1 - along] != to.uv[1 - along]) return true;
+  }
+  return false;
+}
+
+// A renderer in software copies a pair of triangles that make an upright rectangle as that rectangle of its texture,
+// unturned. Four triangles around its centre, a whole pixel so that they meet, show the picture as it lies.
+void AddAroundCentre(const std::vector<Corner>& rectangle, std::vector<Corner>& triangles) {
+  const Vec2 across = rectangle[1].position - rectangle[0].position;
+  const Vec2 up = rectangle[3].position - rectangle[0].position;
+  const glm::mat2 toTexture = glm::mat2(rectangle[1].uv - rectangle[0].uv, rectangle[3].uv - rectangle[0].uv) *
+                              glm::inverse(glm::mat2(across, up));
+  const Vec2 centre = glm::round(rectangle[0].position + (across + up) / 2.f);
+  const Corner middle{centre, rectangle[0].uv + toTexture * (centre - rectangle[0].position)};
+  for (size_t i = 0; i < 4; ++i) {
+    for (const Corner& corner : {rectangle[i], rectangle[(i + 1) % 4], middle}) triangles.push_back(corner);
+  }
+}
 
 }  // namespace
 
@@ -48,11 +77,14 @@ void PolygonCutter::Triangles(const std::array<Corner, 4>& corners, const Rect& 
   // a pixel, and moved the far edge of a quad cut by a cover. At whole pixels each edge covers the pixels whose centres
   // it covers.
   const auto add = [&](const std::vector<Corner>& polygon, const auto& place) {
-    for (size_t i = 2; i < polygon.size(); ++i) {
-      for (const Corner& corner : {polygon[0], polygon[i - 1], polygon[i]}) {
-        const Vec2 position = place(corner.position);
-        triangles.push_back({wholePixels_ ? glm::round(position) : position, corner.uv});
-      }
+    placed_.clear();
+    for (const Corner& corner : polygon) {
+      const Vec2 position = place(corner.position);
+      placed_.push_back({wholePixels_ ? glm::round(position) : position, corner.uv});
+    }
+    if (wholePixels_ && IsTurnedRectangle(placed_)) return AddAroundCentre(placed_, triangles);
+    for (size_t i = 2; i < placed_.size(); ++i) {
+      for (const Corner& corner : {placed_[0], placed_[i - 1], placed_[i]}) triangles.push_back(corner);
     }
   };
   polygon_.assign(corners.begin(), corners.end());

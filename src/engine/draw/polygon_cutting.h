@@ -42,6 +42,7 @@ class PolygonCutter {
  private:
   bool wholePixels_;
   std::vector<Corner> polygon_;
+  std::vector<Corner> placed_;
   std::vector<Corner> cell_;
   std::vector<Corner> scratch_;
 };
