@@ -65,5 +65,32 @@ TEST_F(BatcherTest, PremultipliedColourDrawsBothBlendingsInOneCallAndLooksTheSam
   EXPECT_GT(std::ranges::count_if(std::span(straight).first(straight.size() / 2), [](Uint8 v) { return v > 200; }), 0);
 }
 
+// Between the frames of a still scene under a dim with a window over it, each drawn afresh too: the still picture
+// stands and is copied all the same, each frame looks as it does without, and drawn afresh as it does a quad at a time.
+// A picture that no frame has readied is left out of one drawn afresh, and stays as it was.
+TEST_F(BatcherTest, AFrameDrawnAfreshLeavesTheFramesAsTheyWere) {
+  ASSERT_TRUE(red);
+  const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
+  const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
+  const Quad panel = Square(nullptr, {60, 200}, 600, {0.9f, 0.8f, 0.6f, 1});
+  SoftwareCanvas alone;
+  SoftwareCanvas checked;
+  DrawStats drawn;
+  for (int frame = 0; frame < 80; ++frame) {
+    const Quad piece = Square(red, {20 + 4.f * static_cast<float>(frame % 3), 380}, 220, kWhite);  // it bobs
+    const std::vector<Quad> quads{backdrop, Square(red, {300, 900}, 300, kWhite), piece, dim, panel};
+    const DrawStats without = alone.Draw({quads});
+    drawn = checked.Draw({quads});
+    ASSERT_EQ(drawn.filled, without.filled) << "frame " << frame;
+    ASSERT_TRUE(checked.Pixels() == alone.Pixels()) << "frame " << frame;
+    checked.DrawAfresh({quads});
+    ASSERT_LE(WorstDifference(checked.Pixels(), DrawnOneByOne(quads)), 2) << "frame " << frame;
+  }
+  EXPECT_LT(drawn.filled, 1.3f * kCanvasWidth * kCanvasHeight) << "the still scene is drawn afresh";
+  const Quad large = Square(Resources::FindSprite("Sample/large"), {100, 300}, 500, kWhite);
+  EXPECT_EQ(checked.DrawAfresh({{large}}).picturesPending, 1);
+  EXPECT_FALSE(checked.Drawer().IsReady(large.sprite));
+}
+
 }  // namespace
 }  // namespace qm

@@ -40,6 +40,11 @@ class SoftwareCanvas {
     return batcher_->Draw(list, ToOutput());
   }
 
+  DrawStats DrawAfresh(const DrawList& list) {
+    Clear();
+    return batcher_->DrawAfresh(list, ToOutput());
+  }
+
   void Clear() {
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
     SDL_RenderClear(renderer_.get());

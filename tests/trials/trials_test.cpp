@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <glm/vec3.hpp>
 #include <sstream>
 
 #include "data/player/user_data.h"
@@ -12,6 +13,7 @@
 #include "playtest/board_driver.h"
 #include "playtest/trials/career.h"
 #include "playtest/trials/child_process.h"
+#include "playtest/trials/frame_check.h"
 #include "playtest/trials/kills.h"
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutations.h"
@@ -136,6 +138,48 @@ TEST(DataFolder, ThatTakesNoFileGivesOneClearMessageAndTheGameGoesOn) {
     EXPECT_THAT(child.GetTally().task.data(), AllOf(HasSubstr("could not be saved"), HasSubstr(reason))) << what;
     EXPECT_EQ(std::ranges::count(child.ErrorOutput(), '\n'), 1) << child.ErrorOutput();
     EXPECT_GT(child.GetTally().progress, 0) << what;
+  }
+}
+
+// A brief session on a small screen, every frame of it drawn as the game draws it and afresh.
+TEST(FrameCheck, FindsEveryFrameOfASessionAsItIsDrawnAfresh) {
+  std::ostringstream out;
+  const FrameCheckReport report = CheckFrames({.options = {.seed = 2, .size = {360, 640}}, .brief = true}, out);
+  EXPECT_EQ(report.differing, 0) << out.str();
+  EXPECT_GT(report.frames, 1000);
+}
+
+// A pixel differs by more than 3 levels of a colour, and a frame by more than a handful of such pixels.
+TEST(FrameCheck, CountsThePixelsThatDifferAndTheBoxAroundThem) {
+  struct Case {
+    std::vector<glm::ivec3> changes;  // x, y and levels added to the red of the pixel
+    int pixels;
+    int levels;
+    glm::ivec2 min;
+    glm::ivec2 max;
+    bool matters;
+  };
+  std::vector<glm::ivec3> row;
+  for (int x = 10; x < 19; ++x) row.push_back({x, 12, -40});
+  std::vector<glm::ivec3> faint;
+  for (int x = 0; x < 40; ++x) faint.push_back({x, 5, 3});
+  for (const auto& [changes, pixels, levels, min, max, matters] : {
+           Case{{}, 0, 0, {}, {}, false},
+           Case{faint, 0, 3, {}, {}, false},
+           Case{{{5, 7, 4}, {30, 20, 90}}, 2, 90, {5, 7}, {30, 20}, false},
+           Case{row, 9, 40, {10, 12}, {18, 12}, true},
+       }) {
+    Bitmap drawn(40, 30);
+    for (Bitmap::Pixel& pixel : drawn.pixels) pixel = {.b = 90, .g = 120, .r = 100, .a = 255};
+    Bitmap afresh = drawn;
+    for (const glm::ivec3 change : changes) afresh.At(change.x, change.y).r += change.z;
+    const FrameDifference difference = Compare(drawn, afresh);
+    SCOPED_TRACE(testing::Message() << changes.size() << " changed");
+    EXPECT_EQ(difference.pixels, pixels);
+    EXPECT_EQ(difference.levels, levels);
+    EXPECT_EQ(difference.min, min);
+    EXPECT_EQ(difference.max, max);
+    EXPECT_EQ(difference.Matters(), matters);
   }
 }
 

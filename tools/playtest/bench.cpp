@@ -10,7 +10,6 @@
 #include <ostream>
 #include <thread>
 
-#include "board/rules/candy_game_manage.h"
 #include "board/rules/level_manage.h"
 #include "data/player/user_data.h"
 #include "engine/core/files.h"
@@ -143,7 +142,7 @@ class Bench : public Timed<GameDriver> {
         "opening a board", [&] { Enter(kBusyLevels[0]); }, /*pace=*/true);
     Measure("busy boards", [&] { PlayBusyBoards(); });
     Enter(kBusyLevels[0]);
-    Measure("two colour balls", [&] { SwapColourBalls(); });
+    Measure("two colour balls", [&] { board_.SwapColourBalls(); });
     PlayToWin(kBusyLevels[1]);
     LevelManage::Instance()->iMove = kMovesLeftForSweep;
     Measure("bonus sweep", [&] { WaitForWindow("WinWindow"); });
@@ -267,20 +266,6 @@ class Bench : public Timed<GameDriver> {
       samples = std::move(soFar);
       Bot(*this).Play();
     }
-  }
-
-  void SwapColourBalls() {
-    const auto isPlain = [](const Candy* candy) { return candy && candy->CanMatch3() && !candy->IsCovered(); };
-    for (const Cell cell : Board().Cells()) {
-      const Cell beside{cell.row, cell.col + 1};
-      if (!isPlain(Board().GetCandy(cell)) || !isPlain(Board().GetCandy(beside))) continue;
-      for (const Cell ball : {cell, beside}) {
-        Board().GetCandy(ball)->ChangeToSkill(SkillType::SkillC, /*initGameSkill=*/false, /*initCandy=*/true);
-      }
-      board_.Swap(cell, beside);
-      return board_.WaitUntilSettled();
-    }
-    Fail("there is no room for two colour balls");
   }
 
   void PlayToWin(int level) {

@@ -99,6 +99,20 @@ void BoardDriver::Swap(Cell from, Cell to) {
   game_.Drag(ScreenPoint(from), ScreenPoint(to), /*frames=*/1);
 }
 
+void BoardDriver::SwapColourBalls() {
+  const auto isPlain = [](const Candy* candy) { return candy && candy->CanMatch3() && !candy->IsCovered(); };
+  for (const Cell cell : Board().Cells()) {
+    const Cell beside{cell.row, cell.col + 1};
+    if (!isPlain(Board().GetCandy(cell)) || !isPlain(Board().GetCandy(beside))) continue;
+    for (const Cell ball : {cell, beside}) {
+      Board().GetCandy(ball)->ChangeToSkill(SkillType::SkillC, /*initGameSkill=*/false, /*initCandy=*/true);
+    }
+    Swap(cell, beside);
+    return WaitUntilSettled();
+  }
+  game_.Fail("there is no room for two colour balls");
+}
+
 std::string BoardDriver::Describe(Layer layer, Cell cell) {
   const auto keyOf = [](const auto* object) { return object ? EnumName(object->key) : std::string(); };
   if (layer == Layer::Top) return keyOf(Board().GetTop(cell.row, cell.col));

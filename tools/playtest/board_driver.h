@@ -30,6 +30,9 @@ class BoardDriver {
   void Tap(Cell cell);
   // Drags from one cell to its neighbour, and returns as soon as the pointer is up again.
   void Swap(Cell from, Cell to);
+  // Turns two plain pieces side by side into colour balls and swaps them, the biggest blast there is, and waits until
+  // the board has settled.
+  void SwapColourBalls();
 
   // "" or a key, with a special after a colon: "B:SkillH".
   static std::string Describe(Layer layer, Cell cell);

@@ -13,6 +13,7 @@
 #include "playtest/level_runs.h"
 #include "playtest/script.h"
 #include "playtest/trials/career.h"
+#include "playtest/trials/frame_check.h"
 #include "playtest/trials/kills.h"
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutations.h"
@@ -163,6 +164,26 @@ void AddMutateCommand(CLI::App& app, const RunOptions& options) {
   });
 }
 
+void AddFramesCommand(CLI::App& app, const RunOptions& options) {
+  const auto plan = std::make_shared<FrameCheckPlan>();
+  CLI::App* command = app.add_subcommand(
+      "frames", "Play seeded sessions, drawing every frame as the game does and afresh; report those that differ");
+  command->add_option("FRAMES", plan->frames, "At least so many, in whole sessions, each on the next seed")
+      ->required()
+      ->check(CLI::PositiveNumber);
+  command->add_flag("--brief", plan->brief, "Leave the board before its end, and the map's settings out");
+  command->add_option("--pictures", plan->pictures, "Keep both pictures of the first frame of each run that differs")
+      ->type_name("DIR");
+  command->add_flag("--digests", plan->digests, "Print a digest of every frame, to compare two runs of one seed");
+  command->callback([plan, &options] {
+    plan->options = options;
+    const FrameCheckReport report = CheckFrames(*plan, std::cout);
+    if (report.differing > 0) {
+      throw PlaytestFailure(fmt::format("{} of {} frames differ drawn afresh", report.differing, report.frames));
+    }
+  });
+}
+
 }  // namespace
 }  // namespace qm
 
@@ -188,6 +209,7 @@ int main(int argc, char** argv) try {
   AddCareerCommand(app, options);
   AddKillsCommand(app, options);
   AddMutateCommand(app, options);
+  AddFramesCommand(app, options);
 
   try {
     app.parse(argc, argv);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 #include "engine/core/environment.h"
 #include "engine/draw/renderer_priming.h"
@@ -133,6 +134,27 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   return stats;
 }
 
+DrawStats Batcher::DrawAfresh(const DrawList& list, const Affine& toOutput) {
+  const Affine drawn = std::exchange(toOutput_, toOutput);
+  afresh_ = true;
+  batchesUsed_ = 0;
+  DrawStats stats;
+  const float density = toOutput_.x.x * kGlyphOversampling;
+  for (const Quad& quad : list.quads) {
+    const bool ready =
+        quad.sprite ? textures_.IsFound(quad.sprite) : quad.glyph.code == 0 || textures_.IsFound(quad.glyph, density);
+    if (ready) {
+      Add(quad, list.masks);
+    } else if (quad.color.a >= Painter::kInvisible) {
+      ++stats.picturesPending;
+    }
+  }
+  Flush(stats);
+  afresh_ = false;
+  toOutput_ = drawn;
+  return stats;
+}
+
 void Batcher::Trim(const DrawList& list) {
   textures_.Trim(list);
   readying_.Forget();
@@ -185,7 +207,7 @@ void Batcher::Add(const Quad& given, std::span<const Rect> masks) {
   // blended all the same, so that it stays in the batch of the pictures around it.
   const bool solid = quad.blend == Blend::Normal && (plain || region.opaque) && color.a == 255 &&
                      Area(visible) >= Area({{}, Env().screen}) * kLeastUnblendedShare;
-  if (quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) batchesUsed_ = 0;
+  if (!afresh_ && quad.glyph.code == 0 && HidesScreen(quad, plain || region.opaque, visible)) batchesUsed_ = 0;
   SDL_BlendMode blend = solid ? SDL_BLENDMODE_NONE : quad.blend == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (premultiplied_ && !solid) {
     blend = kPremultiplied;

@@ -27,6 +27,11 @@ class Batcher {
 
   // toOutput maps the logical screen to the renderer's pixels.
   DrawStats Draw(const DrawList& list, const Affine& toOutput);
+  // Draws every quad of the list whole, in its order, without what Draw saves: no still picture, nothing left out
+  // under an opaque quad, nothing readied ahead; so a frame drawn both ways must look the same. It draws with the
+  // pictures and glyphs that Draw has readied and never readies one itself, which would change what Draw counts as
+  // pending: the quads it leaves out for want of them count as pending. What Draw keeps between frames stays as it is.
+  DrawStats DrawAfresh(const DrawList& list, const Affine& toOutput);
   // Readies these pictures in the frames to come, a little each frame, as those under a cover; until they are ready
   // they count as pending.
   void Expect(std::span<const Sprite> pictures) { readying_.Expect(pictures); }
@@ -68,6 +73,7 @@ class Batcher {
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next
   size_t batchesUsed_ = 0;
+  bool afresh_ = false;  // see DrawAfresh
   std::vector<Corner> triangles_;
 };
 

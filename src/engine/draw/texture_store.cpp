@@ -188,10 +188,17 @@ bool TextureStore::Step(int id, std::optional<std::chrono::steady_clock::time_po
   return true;
 }
 
-const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {
+TextureStore::GlyphSize TextureStore::SizeOf(Glyph glyph, float density) {
   const int size = std::clamp(static_cast<int>(std::lround(glyph.size * density)), 1, kLargestGlyph);
   const int outline = std::min<int>(glyph.outline, glyph.size) * size / std::max<int>(glyph.size, 1);
-  const auto [entry, isNew] = glyphs_.try_emplace(std::uint64_t{glyph.code} << 32 | size << 16 | outline);
+  return {size, outline, std::uint64_t{glyph.code} << 32 | size << 16 | outline};
+}
+
+bool TextureStore::IsFound(Glyph glyph, float density) const { return glyphs_.contains(SizeOf(glyph, density).key); }
+
+const TextureStore::Region& TextureStore::Find(Glyph glyph, float density) {
+  const auto [size, outline, key] = SizeOf(glyph, density);
+  const auto [entry, isNew] = glyphs_.try_emplace(key);
   if (!isNew) return entry->second;
   Font::Shape shape = Font::Rasterise(glyph.code, size, static_cast<float>(outline));
   if (premultiplied_) shape.bitmap.Premultiply();

@@ -59,6 +59,8 @@ class TextureStore {
   Rect OpaqueCore(Sprite sprite) const;
   // density is texels to a logical pixel.
   const Region& Find(Glyph glyph, float density);
+  // Whether Find has drawn the glyph at that density already.
+  bool IsFound(Glyph glyph, float density) const;
   // Frees the large pictures that the list does not use, and the atlas once it has spilled onto a second page: the
   // next scene's pictures are packed afresh, so that they share one page and draw in few calls.
   void Trim(const DrawList& list);
@@ -88,7 +90,15 @@ class TextureStore {
     int rowsDone = 0;
   };
 
+  // A glyph's size and outline in texels at a density, and its key among those drawn.
+  struct GlyphSize {
+    int size;
+    int outline;
+    std::uint64_t key;
+  };
+
   static Decoded Decode(const std::string& file, const std::string& path, bool premultiplied);
+  static GlyphSize SizeOf(Glyph glyph, float density);
   void Decoding();
   // Without a deadline, waits for whatever is left. False while something is.
   bool Step(int id, std::optional<std::chrono::steady_clock::time_point> until);

@@ -121,6 +121,12 @@ class Display::Device {
     return {width, height};
   }
 
+  // In the colour of the surround, which shows where the logical screen's shape differs from the output's.
+  void Clear() const {
+    SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_RenderClear(renderer.get());
+  }
+
   // Centres the logical screen in an area whose y runs down.
   static Affine Fit(Vec2 area) {
     const Vec2 screen = Env().screen;
@@ -172,10 +178,15 @@ void Display::Draw(const Game& game) {
   }
   // Taken after the trim, which lets go of what was expected before it, so that a new scene's own expectations stay.
   device.batcher->Expect(Resources::TakeExpectedPictures());
-  SDL_SetRenderDrawColor(device.renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-  SDL_RenderClear(device.renderer.get());
+  device.Clear();
   device.stats = device.batcher->Draw(device.list, Device::Fit(device.OutputSize()));
   Resources::SetPicturesPending(device.stats.picturesPending);
+}
+
+DrawStats Display::DrawAfresh() {
+  Device& device = *device_;
+  device.Clear();
+  return device.batcher->DrawAfresh(device.list, Device::Fit(device.OutputSize()));
 }
 
 void Display::Present() {
@@ -225,6 +236,15 @@ void Display::FitFrame() {
   const Placement placement = PlaceOnDesktop(asked, frame);
   SDL_SetWindowSize(window, placement.size.x, placement.size.y);
   SDL_SetWindowPosition(window, placement.corner.x, placement.corner.y);
+}
+
+Bitmap Display::Picture() {
+  const glm::ivec2 size = device_->OutputSize();
+  const std::vector<std::uint8_t> rows = Pixels();
+  Bitmap bitmap(size.x, size.y);
+  for (size_t i = 0; i < bitmap.pixels.size(); ++i)
+    bitmap.pixels[i] = {rows[3 * i + 2], rows[3 * i + 1], rows[3 * i], 255};
+  return bitmap;
 }
 
 SDL_Window* Display::Window() const { return device_->window.get(); }

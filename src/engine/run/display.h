@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/draw/bitmap.h"
 
 struct SDL_Window;
 
@@ -27,12 +28,16 @@ class Display {
 
   // Draws the game's logical screen as large as it fits. The same game must be given every time.
   void Draw(const Game& game);
+  // Draws the last frame again over it, afresh (Batcher::DrawAfresh), to hold it against the frame as drawn.
+  DrawStats DrawAfresh();
   // Shows what was drawn; offscreen, waits until it has been drawn.
   void Present();
   // Writes what was drawn as a PNG. Call it before Present.
   void Save(const std::string& file);
   // What was drawn, in rows of RGB from the top. Call it before Present.
   std::vector<std::uint8_t> Pixels();
+  // The same, as a picture.
+  Bitmap Picture();
 
   // The window manager frames a window only once it is shown, and only then says how thick the frame is: a window that
   // then hangs over the desktop's edges, frame and all, is shrunk and centred again, as long as the player has not
