@@ -111,11 +111,17 @@ void PlaySession(GameDriver& game, int level, bool brief) {
     LevelManage::Instance()->iMove = kMovesLeftForSweep;
     game.WaitForWindow("WinWindow");
     game.Wait(kWinWindowTime);
-    // The first tap may only hurry the stars along.
-    game.WaitUntil("the map", [&] {
+    // The first tap may only hurry the stars along; a chapter of the story may come before the map, and the back key
+    // skips it.
+    game.WaitUntil("the map or a chapter of the story", [&] {
       if (game.CanTap("WinWindow/BtnPlay")) game.Tap("WinWindow/BtnPlay");
-      return Scenes::Current() == ApplicationManager::LevelScene;
+      return Scenes::Current() == ApplicationManager::LevelScene ||
+             Scenes::Current() == ApplicationManager::LoadLevelScene;
     });
+    if (Scenes::Current() == ApplicationManager::LoadLevelScene) {
+      game.Wait(1);
+      game.Back();
+    }
   }
   game.WaitForScene(ApplicationManager::LevelScene);
   game.Wait(1);
