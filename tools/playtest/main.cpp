@@ -172,7 +172,7 @@ void AddFramesCommand(CLI::App& app, const RunOptions& options) {
       ->required()
       ->check(CLI::PositiveNumber);
   command->add_flag("--brief", plan->brief, "Leave the board before its end, and the map's settings out");
-  command->add_option("--pictures", plan->pictures, "Keep both pictures of the first frame of each run that differs")
+  command->add_option("--pictures", plan->pictures, "Keep both pictures of the first frame that differs of each screen")
       ->type_name("DIR");
   command->add_flag("--digests", plan->digests, "Print a digest of every frame, to compare two runs of one seed");
   command->callback([plan, &options] {

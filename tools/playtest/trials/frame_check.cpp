@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <glm/common.hpp>
 #include <ostream>
-#include <utility>
+#include <set>
 
 #include "board/rules/level_manage.h"
 #include "data/player/user_data.h"
@@ -33,7 +33,7 @@ constexpr int kMovesLeftForSweep = 12;
 constexpr float kWinWindowTime = 4;  // the stars and the offer
 constexpr int kScrolls = 2;          // drags up the map, and as many back
 constexpr int kScrollFrames = 40;
-constexpr size_t kFramesSaved = 8;  // the first of each run of frames that differ
+constexpr size_t kScreensSaved = 16;  // scenes with their windows, of which the first frame that differs is kept
 
 // Of the picture as the game draws it, so that two runs of one seed can be held against each other.
 std::uint64_t Digest(const Bitmap& bitmap) {
@@ -135,20 +135,18 @@ class FrameCheck {
 
   void Frame(const GameDriver& game, const Bitmap& drawn, const Bitmap& afresh, const DrawStats& afreshStats) {
     ++report.frames;
-    const std::string where = fmt::format("seed {} frame {} {} [{}]", game.Options().seed, Time::Frame(),
-                                          Scenes::Current(), fmt::join(game.Windows(), ", "));
+    const std::string screen = fmt::format("{} [{}]", Scenes::Current(), fmt::join(game.Windows(), ", "));
+    const std::string where = fmt::format("seed {} frame {} {}", game.Options().seed, Time::Frame(), screen);
     if (plan_.digests) out_ << fmt::format("{} {:016x}\n", where, Digest(drawn));
     report.lacking += afreshStats.picturesPending > 0;
     const FrameDifference difference = Compare(drawn, afresh);
-    const bool first = !std::exchange(differedBefore_, difference.Matters());
     if (!difference.Matters()) return;
     ++report.differing;
     out_ << fmt::format("{}: {} pixels differ, by up to {} levels, within x {}-{} y {}-{} from the top left\n", where,
                         difference.pixels, difference.levels, difference.min.x, difference.max.x, difference.min.y,
                         difference.max.y)
          << std::flush;
-    if (plan_.pictures.empty() || !first || saved_ == kFramesSaved) return;
-    ++saved_;
+    if (plan_.pictures.empty() || saved_.size() == kScreensSaved || !saved_.insert(screen).second) return;
     const std::filesystem::path folder(plan_.pictures);
     const std::string name = fmt::format("seed{}-frame{}", game.Options().seed, Time::Frame());
     drawn.Save((folder / (name + "-drawn.png")).string());
@@ -160,8 +158,7 @@ class FrameCheck {
  private:
   const FrameCheckPlan& plan_;
   std::ostream& out_;
-  bool differedBefore_ = false;  // the frame before
-  size_t saved_ = 0;
+  std::set<std::string> saved_;  // scenes and windows
 };
 
 // The game, with every frame drawn both ways and held up to the check.

@@ -17,7 +17,7 @@ struct FrameCheckPlan {
   RunOptions options;    // the seed of the first session; each one after it takes the next seed
   int frames = 1;        // at least so many are compared, in as many whole sessions as that takes
   bool brief = false;    // sessions that leave the board unfinished, and the map's settings out
-  std::string pictures;  // a folder for both pictures of the first frame of each run that differs; empty: none kept
+  std::string pictures;  // a folder for both pictures of the first frame that differs of each scene and its windows
   bool digests = false;  // prints a line for each frame, with a digest of the frame as the game draws it
 };
 
