@@ -13,7 +13,17 @@ Quad Box(Sprite sprite, Rect rect, Color color) {
           .clip = {{0, 0}, Env().screen}};
 }
 
-Rect Visible(const Quad& quad) { return Bounds(quad.corners).Intersection(quad.clip); }
+// Of a glyph with a tail, such as a 'g', where its shape lies from its pen, in its sizes.
+const Rect kTailed{{0, -0.3f}, {0.8f, 0.9f}};
+Rect TailedBox(Glyph) { return kTailed; }
+
+// What shows of the quad, if it is a glyph as one with a tail.
+Rect Visible(const Quad& quad) {
+  const Rect drawn = quad.glyph.code == 0 ? Bounds(quad.corners) : Rect{quad.corners[0], quad.corners[2]};
+  const Vec2 size = drawn.Size();
+  const Rect tailed{drawn.min + kTailed.min * size, drawn.min + kTailed.max * size};
+  return (quad.glyph.code == 0 ? drawn : tailed).Intersection(quad.clip);
+}
 
 const Picture kOpaque{.id = 1};
 const Picture kClear{.id = 2};
@@ -85,6 +95,11 @@ TEST(CoverCulling, WhatAnOpaqueQuadHidesIsLeftOutOrCutToWhatShows) {
   const Quad panel = Box(nullptr, {{100, 300}, {600, 800}}, kWhite);
   const Quad speck = Box(nullptr, {{0, 0}, {50, 50}}, kWhite);
   const Color orange{1, 0.5f, 0, 1};
+  const auto letter = [&](Vec2 pen) {
+    Quad quad = Box(nullptr, {pen, pen + 60.f}, orange);
+    quad.glyph = {.code = 'g', .size = 60};
+    return quad;
+  };
   struct Case {
     const char* what;
     Quad quad;
@@ -97,6 +112,8 @@ TEST(CoverCulling, WhatAnOpaqueQuadHidesIsLeftOutOrCutToWhatShows) {
       {"at a corner", Box(nullptr, {{50, 250}, {150, 350}}, orange), {{50, 250}, {150, 350}}},
       {"a dim", Box(nullptr, screen, kBlack.WithAlpha(0.6f)), screen},
       {"under a speck", Box(nullptr, {{10, 10}, {40, 40}}, orange), {{10, 10}, {40, 40}}},
+      {"a glyph whose tail reaches below", letter({200, 310}), {{200, 292}, {248, 300}}},
+      {"a glyph wholly under", letter({300, 330}), {}},
   };
   std::vector<Quad> quads;
   for (const Case& c : cases) quads.push_back(c.quad);
@@ -104,14 +121,14 @@ TEST(CoverCulling, WhatAnOpaqueQuadHidesIsLeftOutOrCutToWhatShows) {
   quads.push_back(panel);
   quads.push_back(Box(nullptr, {{200, 400}, {300, 500}}, kBlack));  // after it
   CoverCulling culling;
-  ASSERT_TRUE(culling.LeaveOutHidden(quads, core));
+  ASSERT_TRUE(culling.LeaveOutHidden(quads, core, TailedBox));
   ASSERT_EQ(culling.Shown().size(), quads.size());
   for (size_t i = 0; i < std::size(cases); ++i) {
     const Rect shows = Visible(culling.Shown()[i]);
     EXPECT_TRUE(cases[i].shows.Empty() ? shows.Empty() : shows == cases[i].shows) << cases[i].what;
   }
   for (size_t i = std::size(cases); i < quads.size(); ++i) EXPECT_EQ(culling.Shown()[i], quads[i]);
-  EXPECT_FALSE(culling.LeaveOutHidden(std::span(quads).last(2), core)) << "nothing lies under the panel";
+  EXPECT_FALSE(culling.LeaveOutHidden(std::span(quads).last(2), core, TailedBox)) << "nothing lies under the panel";
 }
 
 using CoverCullingTest = DrawTest;

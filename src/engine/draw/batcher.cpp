@@ -92,10 +92,13 @@ DrawStats Batcher::Draw(const DrawList& list, const Affine& toOutput) {
   DrawStats stats;
   // What lies under the last cover is never seen, but its pictures are readied for the frame in which it lifts.
   const size_t firstSeen = LastCover(list.quads, [&](Sprite sprite) { return textures_.IsOpaque(sprite); });
-  stats.picturesPending = readying_.Ready(list.quads, firstSeen, toOutput_.x.x * kGlyphOversampling);
+  const float density = toOutput_.x.x * kGlyphOversampling;
+  stats.picturesPending = readying_.Ready(list.quads, firstSeen, density);
   // Of what is seen, what an opaque quad drawn after it hides is left out.
   const std::span<const Quad> seen = std::span(list.quads).subspan(firstSeen);
-  const bool cut = culling_.LeaveOutHidden(seen, [&](Sprite sprite) { return textures_.OpaqueCore(sprite); });
+  const bool cut = culling_.LeaveOutHidden(
+      seen, [&](Sprite sprite) { return textures_.OpaqueCore(sprite); },
+      [&](Glyph glyph) { return textures_.Find(glyph, density).box; });
   const std::span<const Quad> shown = cut ? culling_.Shown() : seen;
   // A dim over the whole screen hides much of the scene beneath it, but none of its cost: what stands still is copied.
   size_t dimAt = seen.size();

@@ -12,6 +12,13 @@ namespace {
 constexpr float kLeastCoverShare = 1.f / 64;
 constexpr size_t kMostCovers = 8;
 
+// Where on the screen the quad draws: a glyph where its shape lies, the rest within its corners.
+Rect Drawn(const Quad& quad, const std::function<Rect(Glyph)>& glyphBox) {
+  if (quad.glyph.code == 0) return Bounds(quad.corners);
+  const Affine square{quad.corners[1] - quad.corners[0], quad.corners[3] - quad.corners[0], quad.corners[0]};
+  return square.Bounds(glyphBox(quad.glyph));
+}
+
 }  // namespace
 
 bool HidesScreen(const Quad& quad, bool opaquePicture, const Rect& visible) {
@@ -53,13 +60,15 @@ Rect OpaquePart(const Quad& quad, const std::function<Rect(Sprite)>& opaqueCore)
   return Bounds(std::array{at[0] + (core.min - uv[0]) * scale, at[0] + (core.max - uv[0]) * scale});
 }
 
-bool CoverCulling::LeaveOutHidden(std::span<const Quad> quads, const std::function<Rect(Sprite)>& opaqueCore) {
+bool CoverCulling::LeaveOutHidden(std::span<const Quad> quads, const std::function<Rect(Sprite)>& opaqueCore,
+                                  const std::function<Rect(Glyph)>& glyphBox) {
   covers_.clear();
   shown_.assign(quads.begin(), quads.end());
   bool changed = false;
   for (size_t i = quads.size(); i-- > 0;) {
     Quad& quad = shown_[i];
-    Rect visible = Bounds(quad.corners).Intersection(quad.clip);
+    const Rect drawn = Drawn(quad, glyphBox);
+    Rect visible = drawn.Intersection(quad.clip);
     // A dim stays whole, so that what lies under it can stand still in a picture with it.
     const std::span<const Rect> covers = IsDim(quad) ? std::span<const Rect>() : std::span(covers_);
     for (const Rect& cover : covers) {
@@ -73,7 +82,7 @@ bool CoverCulling::LeaveOutHidden(std::span<const Quad> quads, const std::functi
         if (cover.min[axis] <= visible.min[axis]) quad.clip.min[axis] = std::max(quad.clip.min[axis], cover.max[axis]);
         if (cover.max[axis] >= visible.max[axis]) quad.clip.max[axis] = std::min(quad.clip.max[axis], cover.min[axis]);
       }
-      visible = Bounds(quad.corners).Intersection(quad.clip);
+      visible = drawn.Intersection(quad.clip);
     }
     if (quad.clip != quads[i].clip) changed = true;
     const Rect cover = visible.Empty() ? Rect{} : OpaquePart(quad, opaqueCore).Intersection(visible);

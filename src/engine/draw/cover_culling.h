@@ -27,8 +27,10 @@ class CoverCulling {
  public:
   // Keeps in Shown() what shows of each of the quads: of one wholly under an opaque quad drawn after it, nothing, and
   // of one that such a quad spans, what lies beyond it, such as the moving things of a scene under a window's panel.
-  // False when that leaves them all as they are.
-  bool LeaveOutHidden(std::span<const Quad> quads, const std::function<Rect(Sprite)>& opaqueCore);
+  // False when that leaves them all as they are. glyphBox tells where a glyph's shape lies from its pen, in its sizes,
+  // which may reach past its square, as a letter's tail does.
+  bool LeaveOutHidden(std::span<const Quad> quads, const std::function<Rect(Sprite)>& opaqueCore,
+                      const std::function<Rect(Glyph)>& glyphBox);
   // One for each of the quads, with a clip of what shows of it.
   std::span<const Quad> Shown() const { return shown_; }
 
