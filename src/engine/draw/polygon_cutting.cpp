@@ -18,6 +18,10 @@ constexpr double kSoftwareAreaUnitsPerPixel = 4;
 // Whether the polygon is an upright rectangle on the screen whose picture is turned within it.
 bool IsTurnedRectangle(const std::vector<Corner>& polygon) {
   if (polygon.size() != 4) return false;
+  // One that has shrunk to a line, rounded to whole pixels, is no rectangle and covers nothing.
+  const Vec2 across = polygon[1].position - polygon[0].position;
+  const Vec2 up = polygon[3].position - polygon[0].position;
+  if (across.x * up.y - across.y * up.x == 0 || polygon[2].position != polygon[1].position + up) return false;
   for (size_t i = 0; i < 4; ++i) {
     const Corner& from = polygon[i];
     const Corner& to = polygon[(i + 1) % 4];
