@@ -1,7 +1,9 @@
 // The game as a player starts it: the program's options, and a real window with a real pointer.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -10,7 +12,6 @@
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
-#include <thread>
 
 #include "app/setup.h"
 #include "board/rules/candy_game_manage.h"
@@ -181,21 +182,58 @@ struct Framed {
   }
 };
 
-// Starts the program on the current X server and reads where its window lies, over and over, until `settled` holds
-// of it or kSecondsToShow have gone; the window manager moves it when the game asks, in its own time.
+// The changes that the X server reports of a window: its place, its size and its properties, as xev prints them.
+class WindowChanges {
+ public:
+  explicit WindowChanges(const std::string& window)
+      : xev_(fmt::format("xev -id {} -event structure -event property", window)) {
+    // xev says nothing as it starts, so a property of the test's own is set until xev reports it: then it is watching.
+    pollfd watching{.fd = fileno(xev_.Output()), .events = POLLIN, .revents = 0};
+    do {
+      RunShell(fmt::format("xprop -id {} -f QUILLMERE_TEST 32c -set QUILLMERE_TEST 1", window));
+    } while (poll(&watching, 1, /*timeout=*/100) == 0);
+  }
+
+  // Waits for the next change, for kSecondsToShow at most: a window that never settles fails rather than hangs. False
+  // when none came.
+  bool Next() {
+    for (;;) {
+      for (size_t end = unread_.find('\n'); end != std::string::npos; end = unread_.find('\n')) {
+        const std::string line = unread_.substr(0, end);
+        unread_.erase(0, end + 1);
+        if (line.starts_with("ConfigureNotify") || line.starts_with("PropertyNotify")) return true;
+      }
+      pollfd events{.fd = fileno(xev_.Output()), .events = POLLIN, .revents = 0};
+      std::array<char, 4096> bytes{};
+      if (poll(&events, 1, kSecondsToShow * 1000) <= 0) return false;
+      const ssize_t count = read(events.fd, bytes.data(), bytes.size());
+      if (count <= 0) return false;
+      unread_.append(bytes.data(), static_cast<size_t>(count));
+    }
+  }
+
+ private:
+  Background xev_;
+  std::string unread_;
+};
+
+// Starts the program on the current X server and reads where its window lies, again after each change that the X
+// server reports of it, until `settled` holds of it: the window manager moves it when the game asks, in its own time.
 Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::function<bool(const Framed&)>& settled) {
   const TemporaryFolder data;
   const Background game(
       fmt::format("{} --data-dir '{}' {} >/dev/null 2>&1", Program("quillmere"), data.Path(), options));
+  std::string window =
+      RunShell(fmt::format("timeout {} xdotool search --sync --name Quillmere | head -1", kSecondsToShow)).output;
+  std::erase(window, '\n');
+  if (window.empty()) return {};
+  // Watched before it is first read, so that no change falls between a reading and the wait for the next.
+  WindowChanges changes(window);
   Framed framed;
-  using Clock = std::chrono::steady_clock;
-  for (const Clock::time_point start = Clock::now(); Clock::now() - start < std::chrono::seconds(kSecondsToShow);) {
+  do {
     // xwininfo, since xdotool counts the frame twice in where it says a framed window lies.
     const std::string output =
-        RunShell(fmt::format("window=$(timeout {} xdotool search --sync --name Quillmere | head -1); "
-                             "xwininfo -id $window; xprop -id $window _NET_FRAME_EXTENTS",
-                             kSecondsToShow))
-            .output;
+        RunShell(fmt::format("xwininfo -id {0}; xprop -id {0} _NET_FRAME_EXTENTS", window)).output;
     const auto value = [&](std::string_view label) {
       const size_t at = output.find(label);
       return at == std::string::npos ? -1 : std::atoi(output.c_str() + at + label.size());
@@ -206,9 +244,7 @@ Framed StartUntilTheFramedWindowSettles(const std::string& options, const std::f
       std::sscanf(output.c_str() + output.find('=', at) + 1, "%d, %d, %d, %d", &framed.before.x, &framed.after.x,
                   &framed.before.y, &framed.after.y);
     }
-    if (settled(framed)) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  } while (!settled(framed) && changes.Next());
   return framed;
 }
 

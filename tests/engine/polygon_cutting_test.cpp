@@ -1,6 +1,8 @@
 #include "engine/draw/polygon_cutting.h"
 
+#include <array>
 #include <glm/common.hpp>
+#include <vector>
 
 #include "draw_fixture.h"
 
@@ -85,40 +87,57 @@ TEST(PolygonCutting, WhatIsKeptLiesInTheClipAndItsCellsAndShowsWhatItShowedWhole
 
 using PolygonCuttingTest = DrawTest;
 
-// Drawn in software over a large screen, a large picture is cut into cells that the renderer can sample: drawn whole,
-// its triangles came out of the wrong part of the picture, or out of memory that was not the picture's at all. The
-// picture stands on its head, so that its triangles end far into it.
+// Drawn in software over a large screen, a large picture is cut into cells that the renderer can sample, and each cell
+// shows its own part of the picture. Drawn whole, its triangles came out of the wrong part of the picture, or out of
+// memory that was not the picture's at all: so it stands on its head, and its triangles end far into it. And that
+// renderer copies a pair of triangles that make an upright rectangle as that rectangle of its texture, unturned: so it
+// is turned too, as the rays behind the win window are, whose cells drew as blocks.
 TEST_F(PolygonCuttingTest, ALargePictureOverALargeScreenShowsItsOwnPixels) {
-  Quad large = Square(Resources::FindSprite("Sample/large"), {0, 0}, Env().screen.y, kWhite);
-  ASSERT_TRUE(large.sprite);
-  large.uv = {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
-  SoftwareCanvas tall(1080, 1920);
-  tall.Draw({{large}});
-  // It runs from orange at the bottom to blue at the top.
-  for (const float x : {40.f, 360.f, 680.f}) {
-    for (const float y : {20.f, 150.f, 1150.f, 1260.f}) {
-      const SDL_Color seen = tall.At({x, y});
-      const bool top = y > Env().screen.y / 2;
-      EXPECT_GT(int{top ? seen.b : seen.r}, 200) << x << ", " << y;
-      EXPECT_LT(int{top ? seen.r : seen.b}, 100) << x << ", " << y;
+  const auto grid = [](std::initializer_list<float> xs, std::initializer_list<float> ys) {
+    std::vector<Vec2> points;
+    for (const float x : xs) {
+      for (const float y : ys) points.push_back({x, y});
     }
-  }
-}
-
-// A turned picture drawn in software in cells shows each cell turned too: that renderer copies a pair of triangles that
-// make an upright rectangle as a rectangle of its texture, unturned, so the rays behind the win window drew as blocks.
-TEST_F(PolygonCuttingTest, ATurnedLargePictureDrawnInCellsStaysTurned) {
-  Quad turned = Square(Resources::FindSprite("Sample/large"), {0, 0}, Env().screen.x, kWhite);
-  ASSERT_TRUE(turned.sprite);
-  turned.uv = {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}};  // its bottom, orange, on the left; its top, blue, on the right
-  SoftwareCanvas tall(1080, 1920);
-  tall.Draw({{turned}});
-  for (const float y : {40.f, 360.f, 680.f}) {
-    for (const float x : {40.f, 100.f, 620.f, 680.f}) {
-      const SDL_Color seen = tall.At({x, y});
-      const bool right = x > Env().screen.x / 2;
-      EXPECT_GT(int{right ? seen.b : seen.r}, 150) << x << ", " << y;
-      EXPECT_LT(int{right ? seen.r : seen.b}, 150) << x << ", " << y;
+    return points;
+  };
+  struct Case {
+    const char* name;
+    float side;
+    std::array<Vec2, 4> uv;
+    std::vector<Vec2> orange;  // the picture's bottom
+    std::vector<Vec2> blue;    // and its top
+    int least;                 // of the colour that shows there
+    int most;                  // of the other
+  };
+  const Case cases[] = {
+      {"on its head",
+       Env().screen.y,
+       {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+       grid({40, 360, 680}, {20, 150}),
+       grid({40, 360, 680}, {1150, 1260}),
+       200,
+       100},
+      {"turned",
+       Env().screen.x,
+       {{{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
+       grid({40, 100}, {40, 360, 680}),
+       grid({620, 680}, {40, 360, 680}),
+       150,
+       150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Quad large = Square(Resources::FindSprite("Sample/large"), {0, 0}, c.side, kWhite);
+    ASSERT_TRUE(large.sprite);
+    large.uv = c.uv;
+    SoftwareCanvas tall(1080, 1920);
+    tall.Draw({{large}});
+    for (const bool blue : {false, true}) {
+      for (const Vec2 point : blue ? c.blue : c.orange) {
+        const SDL_Color seen = tall.At(point);
+        EXPECT_GT(int{blue ? seen.b : seen.r}, c.least) << point.x << ", " << point.y;
+        EXPECT_LT(int{blue ? seen.r : seen.b}, c.most) << point.x << ", " << point.y;
+      }
     }
   }
 }
