@@ -142,16 +142,17 @@ TEST_F(CoverCullingTest, AnOpaqueCoverOverTheScreenHidesWhatWentBefore) {
 
 // What lies wholly under an opaque quad drawn after it is left out, and what it spans is cut to what shows: a piece
 // that moves under a window's panel costs nothing and leaves no hole in the dim, and one that moves out from under the
-// panel's edge leaves one around what shows of it. A picture hides what lies under its opaque middle. Every frame looks
-// as it does drawn a quad at a time. (A renderer in software samples a picture cut in two a texel off, so the panel
-// that lies over a hole is of plain colour.)
+// panel's edge leaves one around what shows of it, or in software around all of it, where a picture cut at the edge
+// would show a texel off. A picture hides what lies under its opaque middle. Every frame looks as it does drawn a quad
+// at a time. (A panel that lies over a hole is of plain colour: in software, a picture there is drawn afresh.)
 TEST_F(CoverCullingTest, WhatLiesUnderAnOpaqueQuadIsLeftOut) {
   const Sprite panelPicture = Resources::FindSprite("Sample/panel");
-  ASSERT_TRUE(panelPicture);
+  const Sprite large = Resources::FindSprite("Sample/large");
+  ASSERT_TRUE(panelPicture && large);
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
   for (const bool plain : {false, true}) {
-    SCOPED_TRACE(plain ? "plain colour, and a piece at its edge" : "a picture");
+    SCOPED_TRACE(plain ? "plain colour, and pieces at its edges" : "a picture");
     const Quad panel =
         Square(plain ? nullptr : panelPicture, {60, 200}, 600, plain ? Color{0.9f, 0.8f, 0.6f, 1} : kWhite);
     SoftwareCanvas kept;
@@ -160,14 +161,17 @@ TEST_F(CoverCullingTest, WhatLiesUnderAnOpaqueQuadIsLeftOut) {
     for (int frame = 0; frame < 80; ++frame) {
       const float bob = 4.f * static_cast<float>(frame % 3);
       std::vector<Quad> quads{backdrop, Square(nullptr, {320 + bob, 380}, 220, {1, 0.5f, 0, 1})};
-      if (plain) quads.push_back(Square(nullptr, {20 + bob, 380}, 220, {0, 0.5f, 1, 0.8f}));
+      if (plain) {
+        quads.push_back(Square(nullptr, {20 + bob, 380}, 220, {0, 0.5f, 1, 0.8f}));
+        quads.push_back(Square(large, {250 + bob, 700}, 200, kWhite));
+      }
       quads.insert(quads.end(), {dim, panel});
       filled = kept.Draw({quads}).filled;
       differing += WorstDifference(kept.Pixels(), DrawnOneByOne(quads)) > 2;
     }
     EXPECT_EQ(differing, 0) << "frames";
-    // The copy, and in the hole around what shows of the piece at the edge, that, the dim and the panel.
-    EXPECT_LT(filled, 1.15f * kCanvasWidth * kCanvasHeight) << "what moves under the panel is drawn, or leaves a hole";
+    // The copy, and in the holes around what shows of the pieces at the edges, those, the dim and the panel.
+    EXPECT_LT(filled, 1.3f * kCanvasWidth * kCanvasHeight) << "what moves under the panel is drawn, or leaves a hole";
   }
 }
 

@@ -157,27 +157,29 @@ TEST_F(StillPictureTest, AStillSceneUnderADimIsDrawnOnceAndWhatMovesThroughItSho
 }
 
 // A window over what moves beneath a still dim goes into the picture too, but for the hole around what moves, where it
-// is drawn afresh in its order over what moves and the dim, as is the label over it.
+// is drawn afresh in its order over what moves and the dim, as is the label over it: of plain colour, cut at the hole's
+// edge, or a picture, which a renderer in software would show a texel off along such a cut, and so is drawn afresh.
 TEST_F(StillPictureTest, AWindowOverWhatMovesUnderADimIsDrawnAfreshOnlyInTheHole) {
   ASSERT_TRUE(red);
   const Quad backdrop = Square(nullptr, {0, 0}, Env().screen.y, {0.3f, 0.5f, 0.2f, 1});
   const Quad dim = Square(nullptr, {0, 0}, Env().screen.y, {0.1f, 0.1f, 0.2f, 0.7f});
-  const Quad panel = Square(nullptr, {40, 300}, 640, {0.9f, 0.8f, 0.6f, 1});
-  // Over the panel and the hole; of plain colour, since a renderer in software samples a picture cut in two a texel
-  // off along the cut.
-  const Quad label = Square(nullptr, {60, 320}, 200, {0.2f, 0.4f, 1, 0.7f});
-  SoftwareCanvas kept;
-  float filled = 0;
-  for (int frame = 0; frame < 80; ++frame) {
-    const Quad piece = Square(red, {80 + 4.f * static_cast<float>(frame % 3), 340}, 100, kWhite);  // it bobs
-    const DrawList list{{backdrop, piece, dim, panel, label}};
-    filled = kept.Draw(list).filled;
-    SoftwareCanvas afresh;
-    afresh.Draw(list);
-    ASSERT_LE(WorstDifference(kept.Pixels(), afresh.Pixels()), 2) << "frame " << frame;
+  const Quad panel = Square(nullptr, {40, 300}, 640, {0.9f, 0.8f, 0.6f, 0.9f});  // through which the piece shows
+  for (const Sprite picture : {Sprite(), Resources::FindSprite("Sample/large")}) {
+    SCOPED_TRACE(picture ? "a picture" : "plain");
+    const Quad label = Square(picture, {150, 320}, 137, {0.2f, 0.4f, 1, 0.7f});  // over the panel and the hole
+    SoftwareCanvas kept;
+    float filled = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      const Quad piece = Square(red, {80 + 4.f * static_cast<float>(frame % 3), 340}, 100, kWhite);  // it bobs
+      const DrawList list{{backdrop, piece, dim, panel, label}};
+      filled = kept.Draw(list).filled;
+      SoftwareCanvas afresh;
+      afresh.Draw(list);
+      ASSERT_LE(WorstDifference(kept.Pixels(), afresh.Pixels()), 2) << "frame " << frame;
+    }
+    // The copy, and in the hole the piece, the dim, the panel and the label: a tenth of a screen.
+    EXPECT_LT(filled, 1.3f * kCanvasWidth * kCanvasHeight) << "the window is drawn afresh";
   }
-  // The copy, and in the hole the piece, the dim, the panel and the label: a tenth of a screen.
-  EXPECT_LT(filled, 1.3f * kCanvasWidth * kCanvasHeight) << "the window is drawn afresh";
 }
 
 // Sparks that never stop, scattered under a dim that stands still: however many there are, the dim keeps few holes, and

@@ -4,7 +4,6 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <glm/vec3.hpp>
 #include <sstream>
@@ -144,11 +143,6 @@ TEST(DataFolder, ThatTakesNoFileGivesOneClearMessageAndTheGameGoesOn) {
 
 // A brief session on a small screen, every frame of it drawn as the game draws it and afresh.
 TEST(FrameCheck, FindsEveryFrameOfASessionAsItIsDrawnAfresh) {
-  // SDL's software renderer samples a textured quad that the leaving out cuts a texel away from the same quad drawn
-  // whole, so there the two do not agree yet; the sanitized tests draw with it.
-  if (const char* driver = std::getenv("SDL_RENDER_DRIVER"); driver && std::string_view(driver) == "software") {
-    GTEST_SKIP() << "the software renderer's cut quads are not yet drawn as they are whole";
-  }
   std::ostringstream out;
   const FrameCheckReport report = CheckFrames({.options = {.seed = 2, .size = {360, 640}}, .brief = true}, out);
   EXPECT_EQ(report.differing, 0) << out.str();

@@ -67,8 +67,8 @@ class Batcher {
   bool software_;  // see SoftwareCellSide
   TextureStore textures_;
   PictureReadying readying_{textures_};
-  CoverCulling culling_;
-  StillPicture still_{renderer_, KeepsPicturesUpsideDown(renderer_)};
+  CoverCulling culling_{!software_};
+  StillPicture still_{renderer_, KeepsPicturesUpsideDown(renderer_), software_};
   PolygonCutter cutter_{software_};
   Affine toOutput_;
   std::vector<Batch> batches_;  // the first batchesUsed_ are this frame's; the rest keep their memory for the next

@@ -84,6 +84,8 @@ bool CoverCulling::LeaveOutHidden(std::span<const Quad> quads, const std::functi
       }
       visible = drawn.Intersection(quad.clip);
     }
+    const bool picture = quad.sprite || quad.glyph.code != 0;
+    if (!cutPictures_ && picture && !visible.Empty()) quad.clip = quads[i].clip;
     if (quad.clip != quads[i].clip) changed = true;
     const Rect cover = visible.Empty() ? Rect{} : OpaquePart(quad, opaqueCore).Intersection(visible);
     if (Area(cover) < Area({{}, Env().screen}) * kLeastCoverShare) continue;

@@ -25,6 +25,11 @@ Rect OpaquePart(const Quad& quad, const std::function<Rect(Sprite)>& opaqueCore)
 // Leaves out what lies under the larger opaque quads drawn after it, keeping its list of those between frames.
 class CoverCulling {
  public:
+  // With cutPictures false, a picture or glyph that opaque quads hide in part is drawn whole all the same, and only one
+  // wholly hidden is left out: a renderer in software takes each corner of a polygon to a whole texel of its picture,
+  // so that a picture cut anywhere its own clip does not cut it shows a texel away from the picture whole.
+  explicit CoverCulling(bool cutPictures = true) : cutPictures_(cutPictures) {}
+
   // Keeps in Shown() what shows of each of the quads: of one wholly under an opaque quad drawn after it, nothing, and
   // of one that such a quad spans, what lies beyond it, such as the moving things of a scene under a window's panel.
   // False when that leaves them all as they are. glyphBox tells where a glyph's shape lies from its pen, in its sizes,
@@ -35,6 +40,7 @@ class CoverCulling {
   std::span<const Quad> Shown() const { return shown_; }
 
  private:
+  bool cutPictures_;
   std::vector<Quad> shown_;
   std::vector<Rect> covers_;
 };

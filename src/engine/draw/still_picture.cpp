@@ -142,13 +142,15 @@ bool StillPicture::Draw(std::span<const Quad> seen, std::span<const Quad> shown,
     const Rect visible = Bounds(kept.quad.corners).Intersection(kept.quad.clip);
     const Rect reach{visible.min - margin, visible.max + margin};
     const auto meets = [&](const Rect& r) { return !r.Intersection(reach).Empty(); };
-    if (kept.unchangedFor < kFramesToStandStill || std::ranges::any_of(afresh, meets)) {
+    const bool inHole = std::ranges::any_of(holes, meets);
+    const bool cutApart = inHole && wholePictures_ && (kept.quad.sprite || kept.quad.glyph.code != 0);
+    if (kept.unchangedFor < kFramesToStandStill || cutApart || std::ranges::any_of(afresh, meets)) {
       // What shows of it, that is: the rest lies under an opaque quad that is drawn over it, still or not.
       const Rect shows = Bounds(shown[i].corners).Intersection(shown[i].clip);
       if (!shows.Empty()) afresh.push_back({shows.min - margin, shows.max + margin});
       return false;
     }
-    kept.share = std::ranges::any_of(holes, meets) ? Share::OutsideHoles : Share::InPicture;
+    kept.share = inHole ? Share::OutsideHoles : Share::InPicture;
     if (kept.quad.color.a >= Painter::kInvisible) stillArea += Area(visible);
     return true;
   };

@@ -36,7 +36,11 @@ class StillPicture {
   };
 
   // upsideDown: the renderer keeps a picture that it draws into upside down (see KeepsPicturesUpsideDown).
-  StillPicture(SDL_Renderer* renderer, bool upsideDown) : renderer_(renderer), upsideDown_(upsideDown) {}
+  // wholePictures: it shows a picture cut anywhere its own clip does not cut it a texel away from the picture whole, as
+  // one in software does (see CoverCulling): a picture or glyph over the dim that meets a hole is then drawn afresh,
+  // rather than cut at the hole's edge.
+  StillPicture(SDL_Renderer* renderer, bool upsideDown, bool wholePictures = false)
+      : renderer_(renderer), upsideDown_(upsideDown), wholePictures_(wholePictures) {}
 
   // Copies the still part of what is seen, from the first quad seen to the last, around the dim at dimAt, drawing it
   // first where need be: drawPicture then draws, onto the picture as the target and through the transform it is given
@@ -53,7 +57,7 @@ class StillPicture {
   // The picture is drawn again before it is next copied, since the pictures in it may have gone.
   void Outdate() { pictureDrawn_ = false; }
   // Forgets all, picture and all, as for a frame without a dim.
-  void Forget() { *this = StillPicture(renderer_, upsideDown_); }
+  void Forget() { *this = StillPicture(renderer_, upsideDown_, wholePictures_); }
 
  private:
   // A quad of the last frame, and how long it has stayed the same, up to the number of frames that counts as still.
@@ -75,6 +79,7 @@ class StillPicture {
 
   SDL_Renderer* renderer_;
   bool upsideDown_;
+  bool wholePictures_;
   std::vector<Rect> masks_;  // of the frame, where one of the quads seen is masked
   Affine toOutput_;
   std::vector<StillQuad> quads_;     // of the last frame, from the first one seen to the last
