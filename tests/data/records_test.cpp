@@ -1,20 +1,27 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 
 #include "data/records/record_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "framework/ui/game_top_tip.h"
 #include "playtest/driver.h"
+#include "support/file_access.h"
+#include "support/map_game.h"
 
 namespace qm {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace RecordManager;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class RecordsTest : public testing::Test {
@@ -74,10 +81,8 @@ TEST_F(RecordsTest, VectorsColoursAndFloatsReadInEitherSpelling) {
 
 TEST_F(RecordsTest, DamagedFileIsKeptAsideAndReadsAsEmpty) {
   const std::pair<std::string, std::string> cases[] = {
-      {R"({"n":"{\"m_ty)", "R.json.damaged"},
-      {"[]", "R.json.damaged2"},
-      {"{\"\xff\":1}", "R.json.damaged3"},
-      {std::string(100000, '['), "R.json.damaged4"},
+      {R"({"n":"{\"m_ty)", "R.json.damaged"},        {"[]", "R.json.damaged2"}, {"{\"\xff\":1}", "R.json.damaged3"},
+      {std::string(100000, '['), "R.json.damaged4"}, {"", "R.json.damaged5"},  // which the game never writes
   };
   for (const auto& [content, keptAs] : cases) {
     ReplaceFile(Path("R.json"), content);
@@ -125,6 +130,150 @@ TEST_F(RecordsTest, FailedSaveIsReportedAndMadeUpForByTheNext) {
   SaveRecord("Other", "n", 1);
   game.Restart();
   EXPECT_EQ(GetIntRecord("R", "n", 0), 2);
+}
+
+// Every line that the scene's toast shows in that time, in order.
+std::vector<std::string> Toasts(Driver& game, float seconds) {
+  std::vector<std::string> lines;
+  bool flying = false;
+  for (int frame = 0; frame < std::lround(seconds / Driver::kFrameTime); ++frame) {
+    game.Step();
+    const Ref<GameTopTip> toast = Scenes::FindComponent<GameTopTip>();
+    const bool was = std::exchange(flying, toast && toast->IsFlying());
+    const std::string text = flying ? toast->Object().FindInChildren<Text>()->GetText() : "";
+    if (flying && (!was || text != lines.back())) lines.push_back(text);
+  }
+  return lines;
+}
+
+std::map<std::string, std::string> Files(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    files[entry.path()] = entry.is_directory() ? "(folder)" : ReadFile(entry.path()).value_or("(unreadable)");
+  }
+  return files;
+}
+
+void SetMode(const std::string& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
+
+// A record that cannot be read is no damaged one: the run saves nothing, and the next start finds the player again.
+TEST(UnreadableRecord, IsLeftAsItIsToldOnScreenAndReadAgainAtTheNextStart) {
+  const TemporaryFolder data;
+  const std::string folder = data.Path() + "/Record";
+  const std::string file = folder + "/UserData.json";
+  {
+    MapGame game(7, {.dataFolder = data.Path()});
+    MapGame::User().AddUserGold(1234);
+  }
+  const std::map<std::string, std::string> saved = Files(folder);
+  struct Way {
+    const char* what;
+    std::function<void()> spoil, mend;
+    const char* reason;
+    const char* first = "UserData.json";  // the first record that the game reads, of those that it cannot
+  };
+  const Way ways[] = {
+      {"mode 000 on the file", [&] { SetMode(file, 0); }, [&] { SetMode(file, 0644); }, "Permission denied"},
+      {"mode 000 on the folder", [&] { SetMode(folder, 0); }, [&] { SetMode(folder, 0755); }, "Permission denied",
+       "GameSettingData.json"},
+      {"a folder in the file's place",
+       [&] {
+         fs::rename(file, file + ".away");
+         fs::create_directory(file);
+       },
+       [&] {
+         fs::remove(file);
+         fs::rename(file + ".away", file);
+       },
+       "Is a directory"},
+  };
+  for (const auto& [what, spoil, mend, reason, first] : ways) {
+    SCOPED_TRACE(what);
+    {
+      const ModesCount modes;
+      spoil();
+      GameDriver game({.dataFolder = data.Path()});
+      std::vector<std::string> toasts;
+      const std::string error = game.CatchError([&] {
+        toasts = Toasts(game, 10);  // the splash, and on into the story of a new player
+        MapGame::User().AddUserGold(5);
+        EXPECT_EQ(MapGame::User().GetUserGold(), 5);  // kept for the run
+      });
+      EXPECT_THAT(error, HasSubstr(fmt::format("{} cannot be read: {}", first, reason)));
+      EXPECT_EQ(Scenes::Current(), ApplicationManager::LoadLevelScene);
+      EXPECT_THAT(toasts, ElementsAre(fmt::format("存档 {} 无法读取", first), fmt::format("原因：{}", reason),
+                                      "本次进度不会保存"));
+      mend();
+    }
+    EXPECT_EQ(Files(folder), saved);  // byte for byte, and nothing put aside or written beside
+
+    GameDriver game({.dataFolder = data.Path()});
+    game.HoldBoot();
+    EXPECT_EQ(MapGame::User().GetUserLevel(), 7);
+    EXPECT_EQ(MapGame::User().GetUserGold(), 1234);
+  }
+}
+
+TEST(DamagedRecord, IsToldOnScreen) {
+  const TemporaryFolder data;
+  data.Write("Record/UserData.json", "");
+  GameDriver game({.dataFolder = data.Path()});
+  std::vector<std::string> toasts;
+  EXPECT_THAT(game.CatchError([&] { toasts = Toasts(game, 6); }), HasSubstr("UserData.json.damaged"));
+  EXPECT_THAT(toasts, ElementsAre("存档 UserData.json 已损坏", "已另存为 UserData.json.damaged"));
+}
+
+// While saves fail, each scene says so once, however many fail; once one works, the player hears that too.
+TEST(FailingSaves, AreToldOnEachSceneUntilOneWorksAgain) {
+  constexpr const char* kFail = "存档失败，进度暂未保存";
+  constexpr const char* kAgain = "存档已恢复，进度已保存";
+  struct Way {
+    const char* what;
+    std::function<void(const std::string&folder)> spoil, mend;
+  };
+  const Way ways[] = {
+      {"a full disk",
+       [](const std::string&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = 0;
+         setrlimit(RLIMIT_FSIZE, &limit);
+       },
+       [](const std::string&) {
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = limit.rlim_max;
+         setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+       }},
+      {"a read-only folder", [](const std::string& folder) { SetMode(folder, 0555); },
+       [](const std::string& folder) { SetMode(folder, 0755); }},
+  };
+  for (const auto& [what, spoil, mend] : ways) {
+    SCOPED_TRACE(what);
+    const ModesCount modes;
+    MapGame game(3);
+    const std::string folder = game.DataFolder() + "/Record";
+    const int gold = MapGame::User().GetUserGold();
+    game.CatchError([&] {
+      spoil(folder);
+      MapGame::User().AddUserGold(10);  // on the splash, which has no toast
+      game.Enter();
+      EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
+      MapGame::User().AddUserGold(10);
+      EXPECT_THAT(Toasts(game, 3), ElementsAre());
+      game.Enter();
+      EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
+    });
+    mend(folder);
+    MapGame::User().AddUserGold(10);
+    EXPECT_THAT(Toasts(game, 3), ElementsAre(kAgain));
+    game.Enter();
+    EXPECT_THAT(Toasts(game, 3), ElementsAre());
+    game.Restart();
+    EXPECT_EQ(MapGame::User().GetUserGold(), gold + 30);
+  }
 }
 
 // Saves for ever, and tells the pipe of every number that it has saved.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/debug.h"
 #include "engine/core/environment.h"
@@ -26,24 +27,48 @@ struct Record {
 
 struct Cache : std::map<std::string, Record, std::less<>> {};
 
+struct Trouble {
+  std::optional<UnreadableFile> unreadable;
+  std::vector<PutAsideFile> putAside;
+};
+
 std::string Folder() { return Env().dataFolder + "/Record"; }
 std::string PathOf(std::string_view name) { return fmt::format("{}/{}.json", Folder(), name); }
+std::string FileName(const std::string& path) { return fs::path(path).filename(); }
 
 // Renames the file so that someone can still mend it by hand, and never over one that was put aside before.
 void PutAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path, number);
   fs::rename(path, aside);
+  Static<Trouble>().putAside.push_back({FileName(path), FileName(aside)});
   Debug::Report(fmt::format("{} is unreadable and has been kept as {}", path, aside));
 }
 
-Record Read(const std::string& path) {
-  std::error_code ignored;
-  if (fs::status(path, ignored).type() == fs::file_type::not_found) return {};
+// A file that cannot be read now, for want of a permission or through a disk's error, may well be read at the next
+// start. Whatever this run saved could go over that player, or beside it, so it saves nothing more.
+void HoldEverything(const std::string& path, const std::error_code& reason) {
+  Debug::Log("Load text fail ! message:{}", reason.message());
+  std::optional<UnreadableFile>& unreadable = Static<Trouble>().unreadable;
+  if (unreadable) return;
+  unreadable = {FileName(path), reason.message()};
+  Debug::Report(
+      fmt::format("{} cannot be read: {}; it is left as it is, and nothing is saved until the game starts again", path,
+                  reason.message()));
+}
 
-  const std::optional<std::string> text = ReadFile(path);
-  if (!text) Debug::Log("Load text fail ! message:{} cannot be read", path);
-  if (std::optional<RecordTable> table = text ? RecordTable::Analysis(*text) : std::nullopt) return {std::move(*table)};
+Record Read(const std::string& path) {
+  std::error_code reason;
+  if (fs::status(path, reason).type() == fs::file_type::not_found) return {};
+  const std::optional<std::string> text = reason ? std::nullopt : ReadFile(path, reason);
+  if (!text) {
+    HoldEverything(path, reason);
+    return {};
+  }
+  // The game never writes an empty file, so one holds no record, as a damaged file holds none.
+  if (std::optional<RecordTable> table = text->empty() ? std::nullopt : RecordTable::Analysis(*text)) {
+    return {std::move(*table)};
+  }
   try {
     PutAside(path);
     return {};
@@ -60,6 +85,10 @@ Record& Load(std::string_view name) {
 }
 
 void Write(std::string_view name, Record& record) {
+  if (Static<Trouble>().unreadable) {
+    record.unsaved = true;  // kept for this run only
+    return;
+  }
   const std::string path = PathOf(name);
   try {
     if (record.damagedFileInPlace && fs::exists(path)) PutAside(path);
@@ -149,5 +178,14 @@ void CleanAllRecord() {
 void CleanCache() {
   std::erase_if(Static<Cache>(), [](const auto& cached) { return !cached.second.unsaved; });
 }
+
+const std::optional<UnreadableFile>& FirstUnreadable() { return Static<Trouble>().unreadable; }
+
+bool SavesFail() {
+  return !FirstUnreadable() &&
+         std::ranges::any_of(Static<Cache>(), [](const auto& cached) { return cached.second.unsaved; });
+}
+
+std::vector<PutAsideFile> TakePutAside() { return std::exchange(Static<Trouble>().putAside, {}); }
 
 }  // namespace qm::RecordManager

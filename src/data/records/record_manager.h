@@ -2,12 +2,16 @@
 //
 // Reads come from memory and never write. A save replaces the whole file at once, so a kill leaves the old record or
 // the new one. Nothing here throws: a save that fails is reported and its values wait for the next save, a damaged file
-// is put aside and reads as empty, and a damaged cell reads as the caller's default.
+// is put aside and reads as empty, and a damaged cell reads as the caller's default. A file that cannot be opened or
+// read is no damaged one: it is left as it is, reads as empty, and from then on the run writes no record at all, so
+// that the next start, with the file readable, finds the player as they were.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records/record_table.h"
 
@@ -33,5 +37,21 @@ void CleanRecord(std::string_view record);
 void CleanAllRecord();
 // Forgets what can be read again; values that are still waiting to be written stay.
 void CleanCache();
+
+// What the player is told on screen of their records.
+struct UnreadableFile {
+  std::string file;    // such as "UserData.json"
+  std::string reason;  // the system's
+};
+struct PutAsideFile {
+  std::string file;
+  std::string keptAs;  // such as "UserData.json.damaged"
+};
+// The first record of the run that could not be read, for which the run saves nothing.
+const std::optional<UnreadableFile>& FirstUnreadable();
+// A save has failed, and no save has worked since.
+bool SavesFail();
+// The damaged files put aside since the last call, oldest first.
+std::vector<PutAsideFile> TakePutAside();
 
 }  // namespace qm::RecordManager

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -23,16 +24,28 @@ bool WriteAndSync(const std::string& path, std::string_view content) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path) {
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& reason) {
   const File file = Open(path, "rb");
-  if (!file) return std::nullopt;
+  if (!file) {
+    reason.assign(errno, std::generic_category());
+    return std::nullopt;
+  }
   std::string content;
   std::array<char, 16384> buffer;
   while (const size_t count = std::fread(buffer.data(), 1, buffer.size(), file.get())) {
     content.append(buffer.data(), count);
   }
-  if (std::ferror(file.get())) return std::nullopt;
+  if (std::ferror(file.get())) {
+    reason.assign(errno, std::generic_category());
+    return std::nullopt;
+  }
+  reason.clear();
   return content;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::error_code ignored;
+  return ReadFile(path, ignored);
 }
 
 void ReplaceFile(const std::string& path, std::string_view content) {

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace qm {
 
-// Nothing when the file is missing or cannot be read.
+// Nothing when the file is missing or cannot be read, and then the system's reason.
+std::optional<std::string> ReadFile(const std::string& path, std::error_code& reason);
 std::optional<std::string> ReadFile(const std::string& path);
 
 // Replaces the file, making its folder when that is missing. Whatever happens, the file holds either its old or its new

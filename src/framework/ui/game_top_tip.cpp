@@ -1,8 +1,12 @@
 #include "framework/ui/game_top_tip.h"
 
+#include <utility>
+
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
+#include "framework/flow/transition_manager.h"
 
 namespace qm {
 
@@ -23,6 +27,12 @@ void GameTopTip::Awake() {
 
 void GameTopTip::Update() {
   if (Input::KeyDown(Key::T)) Tip("测试游戏提示");
+  if (IsFlying()) return;
+  if (!recordLine_) recordLine_ = records_.Next();
+  if (!recordLine_) return;
+  // The cover of a scene change lies over the toast.
+  const Ref<TransitionManager> overlay = Scenes::FindComponent<TransitionManager>();
+  if (!overlay || !overlay->IsTransition()) Tip(*std::exchange(recordLine_, std::nullopt));
 }
 
 void GameTopTip::Tip(std::string_view text) {

@@ -1,10 +1,14 @@
 // A scene's toast: one line that pops up, rises and goes. A scene includes the template "UI/GameTopTip" among its
-// roots, and callers find it with Scenes::FindComponent<GameTopTip>().
+// roots, and callers find it with Scenes::FindComponent<GameTopTip>(). Between other tips it tells the player what has
+// become of their records.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "framework/ui/record_tips.h"
 
 namespace qm {
 
@@ -20,6 +24,8 @@ class GameTopTip : public Component {
 
   Ref<SceneObject> tip_;
   float restingY_ = 0;
+  RecordTips records_;
+  std::optional<std::string> recordLine_;  // waiting to be seen
 };
 
 }  // namespace qm

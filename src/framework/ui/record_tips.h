@@ -1,0 +1,23 @@
+// What the scene's toast tells the player of their records: a file that could not be read, or was damaged and put
+// aside, saves that fail and saves that work again. Each scene tells again what still holds, once; nothing is told
+// twice in a scene while it stays as it is.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace qm {
+
+class RecordTips {
+ public:
+  // The next line to show, when the toast is free and can be seen.
+  std::optional<std::string> Next();
+
+ private:
+  std::deque<std::string> lines_;  // the rest of a message of several lines
+  bool toldUnreadable_ = false;
+  bool toldSavesFail_ = false;
+};
+
+}  // namespace qm
