@@ -11,6 +11,7 @@
 #include "data/records/record_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
+#include "framework/flow/transition_manager.h"
 #include "framework/ui/game_top_tip.h"
 #include "playtest/driver.h"
 #include "support/file_access.h"
@@ -223,7 +224,8 @@ TEST(DamagedRecord, IsToldOnScreen) {
   EXPECT_THAT(toasts, ElementsAre("存档 UserData.json 已损坏", "已另存为 UserData.json.damaged"));
 }
 
-// While saves fail, each scene says so once, however many fail; once one works, the player hears that too.
+// While saves fail, each scene says so once, however many fail, when it can be seen; once one works, the player hears
+// that too.
 TEST(FailingSaves, AreToldOnEachSceneUntilOneWorksAgain) {
   constexpr const char* kFail = "存档失败，进度暂未保存";
   constexpr const char* kAgain = "存档已恢复，进度已保存";
@@ -263,7 +265,12 @@ TEST(FailingSaves, AreToldOnEachSceneUntilOneWorksAgain) {
       EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
       MapGame::User().AddUserGold(10);
       EXPECT_THAT(Toasts(game, 3), ElementsAre());
-      game.Enter();
+      GameEntry::ChangeScene(ApplicationManager::LevelScene);
+      do {
+        game.Step();
+        const Ref<GameTopTip> toast = Scenes::FindComponent<GameTopTip>();
+        EXPECT_FALSE(toast && toast->IsFlying()) << "under the cover";
+      } while (TransitionManager::Instance()->IsTransition());
       EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
     });
     mend(folder);
