@@ -45,7 +45,7 @@ std::optional<std::string> RecordTips::Next() {
     lines_.pop_front();
     return line;
   }
-  // Said when it can be seen rather than when it happens, so that a failure mended meanwhile is never told.
+  // Said when the toast is free rather than when it happens, so that a failure mended meanwhile is never told.
   if (SavesFail() && !toldSavesFail_) {
     toldSavesFail_ = told.savesFail = true;
     return kSavesFail;
