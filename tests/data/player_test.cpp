@@ -376,6 +376,16 @@ TEST_F(PlayerTest, AClockSetBackBringsNoDaysAllowanceAgainUntilTheNextDay) {
   }
 }
 
+// A save from before the game kept its day has the day of its last reading of the clock.
+TEST_F(PlayerTest, ASaveWithNoDayTakesTheDayOfItsLastReading) {
+  User().SetTodySignin();
+  RecordManager::CleanRecord("CountDownTimer");
+  SaveRecord("CountDownTimer", "LastClockReading", static_cast<std::int64_t>(std::llrint(WallClock::Seconds())));
+  ComeBackAfter(-kDay);
+  EXPECT_TRUE(User().GetTodaySinin());
+  EXPECT_EQ(UserData::GetTimeStr(), "_5_7");
+}
+
 TEST_F(PlayerTest, TimedChestEndsByTimeOnlyWhileKeysAreMissing) {
   User().SetUserLevel(24);
   User().UpXianshibaoxiang();
