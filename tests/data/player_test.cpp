@@ -386,6 +386,21 @@ TEST_F(PlayerTest, ASaveWithNoDayTakesTheDayOfItsLastReading) {
   EXPECT_EQ(UserData::GetTimeStr(), "_5_7");
 }
 
+// The game's day is the local date, and a time zone further west does not bring it back.
+TEST(GameDay, IsTheLocalDateWhichATimeZoneFurtherWestDoesNotBringBack) {
+  const TemporaryFolder data;
+  {
+    GameDriver game({.dataFolder = data.Path(), .utcOffset = 14 * kHour});
+    game.HoldBoot();
+    UserData::Instance()->SetTodySignin();
+    EXPECT_TRUE(RecordManager::GetBoolRecord("UserData", "SigninDay2026_5_8", false));
+  }
+  GameDriver game({.dataFolder = data.Path(), .utcOffset = -10 * kHour});
+  game.HoldBoot();
+  EXPECT_TRUE(UserData::Instance()->GetTodaySinin());
+  EXPECT_EQ(UserData::Instance()->GetNextSigninTime(), "46:00:00");
+}
+
 TEST_F(PlayerTest, TimedChestEndsByTimeOnlyWhileKeysAreMissing) {
   User().SetUserLevel(24);
   User().UpXianshibaoxiang();
