@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "data/player/user_data.h"
+#include "data/records/record_manager.h"
 #include "engine/core/files.h"
 #include "playtest/game_driver.h"
 #include "support/kill_after_saves.h"
@@ -59,6 +60,46 @@ TEST(PlayerKill, NoSaveOfAChangeLeavesItHalfMade) {
       GameDriver game({.dataFolder = data.Path()});
       game.HoldBoot();
       change.expect();
+      if (!killed) break;
+    }
+  }
+}
+
+// A sign-in on a day new to the game, killed after any save and started again with the clock set back a day or a year,
+// is made once, and no day that comes before it is signed after it.
+TEST(PlayerKill, ASignInOnANewDayIsNotMadeAgainOnAClockSetBack) {
+  constexpr double kDay = 24 * 3600;
+  const auto signedDays = [] {
+    std::vector<std::string> days;
+    for (const std::string& key : RecordManager::GetData("UserData").Keys()) {
+      if (key.starts_with("SigninDay") && RecordManager::GetBoolRecord("UserData", key, false)) days.push_back(key);
+    }
+    return days;
+  };
+  for (const double back : {kDay, 365 * kDay}) {
+    for (int saves = 1;; ++saves) {
+      SCOPED_TRACE(testing::Message() << "set back " << back / kDay << " days, killed after " << saves << " saves");
+      const TemporaryFolder data;
+      {
+        GameDriver game({.dataFolder = data.Path(), .now = RunOptions{}.now - 2 * kDay});
+        game.HoldBoot();
+        User().SetUserLevel(10);
+        User().SetTodySignin();
+      }
+      const bool killed = KilledDuring([&] {
+        savesBeforeKill = saves;
+        GameDriver game({.dataFolder = data.Path()});
+        game.HoldBoot();
+        User().SetTodySignin();
+      });
+      GameDriver game({.dataFolder = data.Path(), .now = RunOptions{}.now - back});
+      game.HoldBoot();
+      if (!User().GetTodaySinin()) User().SetTodySignin();  // as the map offers it
+      // Signed whole on the 7th, or that day had not been stored, so that the 6th is new to the game.
+      EXPECT_THAT(signedDays(), testing::AnyOf(testing::ElementsAre("SigninDay2026_5_5", "SigninDay2026_5_7"),
+                                               testing::ElementsAre("SigninDay2026_5_5", "SigninDay2026_5_6"),
+                                               testing::ElementsAre("SigninDay2026_5_5")));
+      EXPECT_EQ(User().GetSigninNum(), static_cast<int>(signedDays().size()) + 1);
       if (!killed) break;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
@@ -169,6 +170,46 @@ TEST_F(PlayerTest, ASaveWithNoReadingOfTheClockTakesAStartAfterItAsNow) {
   EXPECT_EQ(User().GetUserLife(), 4);
 }
 
+// Whatever the countdowns' record holds, no reading, start or day overflows a sum, with the clock set back or not, and
+// one that names no moment or no date is held within bounds or taken as none: lives still come back and days still
+// turn.
+TEST(CountDownRecord, ExtremeValuesOverflowNothing) {
+  using Limits = std::numeric_limits<std::int64_t>;
+  const std::string values[] = {std::to_string(Limits::min()),
+                                std::to_string(Limits::max()),
+                                std::to_string(Limits::min() / 2),
+                                std::to_string(Limits::max() / 2),
+                                "-1",
+                                "20261341",
+                                "9e99",
+                                "junk"};
+  for (const char* key : {"LastClockReading", "StartTime_Life", "GameDay"}) {
+    for (const std::string& value : values) {
+      for (const int back : {0, -kHour}) {
+        SCOPED_TRACE(testing::Message() << key << " " << value << ", clock moved " << back);
+        GameDriver game;
+        game.HoldBoot();
+        const auto user = []() -> UserData& { return *UserData::Instance(); };
+        user().DelUserLife(2);
+        SaveRecord("CountDownTimer", key, value);
+        game.MoveClock(back);
+        game.Restart();
+        game.HoldBoot();
+        game.Step(3);
+        user().UpdataUserLife();
+        EXPECT_THAT(user().GetUserLife(), testing::AllOf(testing::Ge(3), testing::Le(UserData::kMaxLives)));
+        EXPECT_THAT(user().GetLifeCountDown()->GetCurrentTime(), testing::AllOf(testing::Ge(0), testing::Le(300)));
+        EXPECT_EQ(UserData::GetTimeStr(), "_5_7");
+        game.MoveClock(kDay - back);
+        game.Step();
+        user().UpdataUserLife();
+        EXPECT_EQ(user().GetUserLife(), UserData::kMaxLives);
+        EXPECT_EQ(UserData::GetTimeStr(), "_5_8");
+      }
+    }
+  }
+}
+
 TEST_F(PlayerTest, CountDownTurnsOverOnTheSecond) {
   const auto countDown = CountDownTimerManager::Instance()->GetOrAddCountDownTimer("T", 3726);
   game.MoveClock(1);
@@ -286,6 +327,78 @@ TEST_F(PlayerTest, DailyKeysHaveNoYearExceptTheSignin) {
   game.MoveClock(359 * kDay);
   EXPECT_EQ(User().GetGameWinNum(), 1);
   EXPECT_FALSE(User().GetTodaySinin());
+}
+
+// Every allowance of a day is counted by the game's day, the latest that it has read from the clock: a clock set back a
+// day or a year, while the game runs or while it is closed, brings none of them again, and the next sign-in waits for
+// the end of that day, which brings them all.
+TEST_F(PlayerTest, AClockSetBackBringsNoDaysAllowanceAgainUntilTheNextDay) {
+  constexpr int kYear = 365 * kDay;
+  const struct {
+    const char* name;
+    void (*take)();
+    bool (*taken)();
+  } allowances[] = {
+      {"the sign-in", [] { User().SetTodySignin(); }, [] { return User().GetTodaySinin(); }},
+      {"the free rewards",
+       [] {
+         User().SetADSWindowRandmoReward("8|100#7|2#8|30#8|40#1");
+         for (int step = 0; step < 3; ++step) User().AddPlayVideoCountByADSWindow();
+       },
+       [] { return User().GetADSWindowRandmoReward() && User().GetPlayVideoCountByADSWindow() == 3; }},
+      {"the win window's stars", [] { User().AddWinADStar(); }, [] { return User().GetWinADStarNum() == 1; }},
+      {"the offer's shows",
+       [] {
+         User().AddLimitedOfferNum();
+         User().AddLimitedOfferNum();
+       },
+       [] { return !User().GetLimitedOfferOpen(); }},
+      {"the gift bag", [] { Purchases().SetBuyGiftBagByID(1); }, [] { return Purchases().GetTodayBuyGiftBag(); }},
+  };
+  for (const bool closed : {false, true}) {
+    for (const int back : {kDay, kYear}) {
+      SCOPED_TRACE(testing::Message() << (closed ? "closed" : "running") << ", set back " << back / kDay << " days");
+      const auto wait = [&](int seconds) { closed ? ComeBackAfter(seconds) : game.MoveClock(seconds); };
+      const auto expectTaken = [&](bool taken) {
+        for (const auto& allowance : allowances) EXPECT_EQ(allowance.taken(), taken) << allowance.name;
+      };
+      for (const auto& allowance : allowances) allowance.take();
+      wait(-back);
+      expectTaken(true);
+      EXPECT_EQ(User().GetNextSigninTime(), FormatHMS(back + 12 * kHour));
+      wait(back);
+      expectTaken(true);
+      wait(12 * kHour);
+      expectTaken(false);
+      EXPECT_EQ(User().GetNextSigninTime(), "24:00:00");
+      wait(12 * kHour);
+    }
+  }
+}
+
+// A save from before the game kept its day has the day of its last reading of the clock.
+TEST_F(PlayerTest, ASaveWithNoDayTakesTheDayOfItsLastReading) {
+  User().SetTodySignin();
+  RecordManager::CleanRecord("CountDownTimer");
+  SaveRecord("CountDownTimer", "LastClockReading", static_cast<std::int64_t>(std::llrint(WallClock::Seconds())));
+  ComeBackAfter(-kDay);
+  EXPECT_TRUE(User().GetTodaySinin());
+  EXPECT_EQ(UserData::GetTimeStr(), "_5_7");
+}
+
+// The game's day is the local date, and a time zone further west does not bring it back.
+TEST(GameDay, IsTheLocalDateWhichATimeZoneFurtherWestDoesNotBringBack) {
+  const TemporaryFolder data;
+  {
+    GameDriver game({.dataFolder = data.Path(), .utcOffset = 14 * kHour});
+    game.HoldBoot();
+    UserData::Instance()->SetTodySignin();
+    EXPECT_TRUE(RecordManager::GetBoolRecord("UserData", "SigninDay2026_5_8", false));
+  }
+  GameDriver game({.dataFolder = data.Path(), .utcOffset = -10 * kHour});
+  game.HoldBoot();
+  EXPECT_TRUE(UserData::Instance()->GetTodaySinin());
+  EXPECT_EQ(UserData::Instance()->GetNextSigninTime(), "46:00:00");
 }
 
 TEST_F(PlayerTest, TimedChestEndsByTimeOnlyWhileKeysAreMissing) {

@@ -138,8 +138,10 @@ TEST(RewardManager, ASignInVideoDoublesEveryGift) {
 }
 
 // A gift whose claim is killed after any save is paid once, and its claim can no longer be made: on the next start the
-// map pays what the kill left owed before it offers the sign-in again.
+// map pays what the kill left owed before it offers the sign-in again, though the clock has been set back a day or a
+// year meanwhile.
 TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
+  constexpr double kDay = 24 * 3600;
   const struct {
     const char* name;
     bool signedIn;
@@ -165,44 +167,47 @@ TEST(RewardManager, AKillAtAnySaveOfAGiftPaysItOnce) {
     GameEntry::ChangeScene(ApplicationManager::LevelScene);
     game.WaitForMap();
   };
-  for (const auto& gift : gifts) {
-    for (int saves = 1;; ++saves) {
-      SCOPED_TRACE(testing::Message() << gift.name << ", killed after " << saves << " saves");
-      const TemporaryFolder data;
-      Goods before;
-      {
-        // A step taken days ago, whose wait has long ended.
-        WindowGame game({.dataFolder = data.Path(), .now = RunOptions{}.now - 2 * 24 * 3600});
-        User().AddPlayVideoCountByADSWindow();
-        game.MoveClock(3600);
-        game.Step();
-      }
-      {
-        WindowGame game({.dataFolder = data.Path()});
-        User().SetADSWindowRandmoReward("8|100#7|2#8|30#8|40#1");
-        if (gift.signedIn) User().SetTodySignin();
-        User().SetUserLevel(WindowGame::kLevel - 1);
-        before = WindowGame::Owned();
-      }
-      const bool killed = KilledDuring([&] {
-        WindowGame game({.dataFolder = data.Path()});
-        enterMap(game);
-        savesBeforeKill = saves;
-        gift.claim();
-        game.Wait(6);
-        game.GetGame().Quit();
-      });
+  for (const double back : {0.0, kDay, 365 * kDay}) {
+    for (const auto& gift : gifts) {
+      for (int saves = 1;; ++saves) {
+        SCOPED_TRACE(testing::Message() << gift.name << ", killed after " << saves << " saves, set back " << back / kDay
+                                        << " days");
+        const TemporaryFolder data;
+        Goods before;
+        {
+          // A step taken days ago, whose wait has long ended.
+          WindowGame game({.dataFolder = data.Path(), .now = RunOptions{}.now - 2 * kDay});
+          User().AddPlayVideoCountByADSWindow();
+          game.MoveClock(3600);
+          game.Step();
+        }
+        {
+          WindowGame game({.dataFolder = data.Path()});
+          User().SetADSWindowRandmoReward("8|100#7|2#8|30#8|40#1");
+          if (gift.signedIn) User().SetTodySignin();
+          User().SetUserLevel(WindowGame::kLevel - 1);
+          before = WindowGame::Owned();
+        }
+        const bool killed = KilledDuring([&] {
+          WindowGame game({.dataFolder = data.Path()});
+          enterMap(game);
+          savesBeforeKill = saves;
+          gift.claim();
+          game.Wait(6);
+          game.GetGame().Quit();
+        });
 
-      WindowGame game({.dataFolder = data.Path()});
-      enterMap(game);
-      EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("SigninWindow")));
-      EXPECT_TRUE(gift.claimed());
-      Goods gained;
-      for (const auto& [id, amount] : WindowGame::Owned()) {
-        if (amount != before.at(id)) gained[id] = amount - before.at(id);
+        WindowGame game({.dataFolder = data.Path(), .now = RunOptions{}.now - back});
+        enterMap(game);
+        EXPECT_THAT(game.Windows(), testing::Not(testing::Contains("SigninWindow")));
+        EXPECT_TRUE(gift.claimed());
+        Goods gained;
+        for (const auto& [id, amount] : WindowGame::Owned()) {
+          if (amount != before.at(id)) gained[id] = amount - before.at(id);
+        }
+        EXPECT_EQ(gained, gift.gifts);
+        if (!killed) break;
       }
-      EXPECT_EQ(gained, gift.gifts);
-      if (!killed) break;
     }
   }
 }

@@ -96,6 +96,7 @@ void Driver::StartGame() {
   environment.resourceFolders = options_.resourceFolders;
   environment.resourceFolders.insert(environment.resourceFolders.begin(), PackagedResourceFolder());
   environment.wallClock = [this] { return clock_; };
+  environment.utcOffset = [offset = options_.utcOffset](double) { return offset; };
   environment.host = host_;
   environment.readying = options_.readying;
   game_ = std::make_unique<Game>(std::move(environment), setup_);

@@ -25,6 +25,7 @@ struct RunOptions {
   std::string dataFolder;                    // empty: a temporary one, removed afterwards
   std::vector<std::string> resourceFolders;  // laid over the packaged resources
   double now = 1778155200;                   // the wall clock at the start: 2026-05-07T12:00:00
+  int utcOffset = 0;                         // seconds that local time is ahead
   Vec2 size = kDesignScreen;                 // of the pretended window
   PlatformKind platform = PlatformKind::Android;
   bool dev = false;

@@ -1,6 +1,4 @@
 // Boosters, the three chests, the piggy bank and the sign-in.
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "data/player/user_data.h"
@@ -43,7 +41,7 @@ Stored<bool> PiggyBankIntroduced() { return {"Activity", "JinzhuOpen"}; }
 Stored<int> PiggyBankGold() { return {"Activity", "JinzhuGold"}; }
 
 Stored<int> SigninDay() { return {"UserData", "SigninNum", 1}; }
-Stored<bool> SignedInToday() { return {"UserData", DailyKey(fmt::format("SigninDay{}_", WallClock::Local().year))}; }
+Stored<bool> SignedInToday() { return {"UserData", DailyKey("SigninDay", /*withYear=*/true)}; }
 
 bool IsStartBooster(int id) { return id >= 1 && id <= UserData::kStartBoosterCount; }
 
@@ -145,9 +143,10 @@ void UserData::SetTodySignin() {
   RecordManager::SaveData(SigninDay().record, std::move(table));
 }
 
+// To the midnight that ends the game's day, when the next sign-in is offered: after a clock set back, more than a day.
 std::string UserData::GetNextSigninTime() const {
-  const DateTime now = WallClock::Local();
-  return FormatHMS(kSecondsPerDay - (now.hour * 3600 + now.minute * 60 + now.second));
+  const std::int64_t nextDay = CountDownTimerManager::Today().ToSeconds() + kSecondsPerDay;
+  return FormatHMS(nextDay - WallClock::Local().ToSeconds());
 }
 
 }  // namespace qm

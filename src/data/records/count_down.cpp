@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "data/records/stored.h"
 #include "engine/core/time.h"
@@ -14,33 +15,64 @@ namespace {
 
 constexpr const char* kRecord = "CountDownTimer";
 constexpr int kAbsent = -1;
-// Stored starts are held within this many seconds of 1970, so that no sum of times can overflow.
+// Stored starts and readings are held within this many seconds of 1970, so that no sum of times can overflow.
 constexpr std::int64_t kFarthestStart = std::int64_t{1} << 60;
+// The game's day is stored as the digits of its date, 20260507, which order as the dates do.
+constexpr std::int64_t kFirstDay = 19700101;
+constexpr std::int64_t kLastDay = 99991231;
 
 Stored<std::int64_t> StoredStart(const std::string& name) { return {kRecord, "StartTime_" + name, kAbsent}; }
 Stored<int> StoredLength(const std::string& name) { return {kRecord, "CoolDownTime_" + name, kAbsent}; }
 Stored<std::int64_t> StoredReading() { return {kRecord, "LastClockReading", kAbsent}; }
+Stored<std::int64_t> StoredDay() { return {kRecord, "GameDay", kAbsent}; }
 
 // A kill loses at most this much of the last reading.
 constexpr std::int64_t kReadingSavedEvery = 60;
 
-// The game's last reading of the wall clock, from which a clock set back is measured.
+std::int64_t Clamped(std::int64_t seconds) { return std::clamp(seconds, -kFarthestStart, kFarthestStart); }
+
+std::int64_t DayOf(const DateTime& date) { return std::int64_t{date.year} * 10000 + date.month * 100 + date.day; }
+
+// Nothing for digits that name no date.
+std::optional<DateTime> DateOf(std::int64_t day) {
+  if (day < kFirstDay || day > kLastDay) return std::nullopt;
+  const DateTime date{static_cast<int>(day / 10000), static_cast<int>(day / 100 % 100), static_cast<int>(day % 100)};
+  if (DayOf(DateTime::FromSeconds(static_cast<double>(date.ToSeconds()))) != day) return std::nullopt;
+  return date;
+}
+
+// A save from before the game kept its day has the day of its last reading to go by.
+std::int64_t StoredDayOr(std::int64_t reading) {
+  const std::int64_t day = StoredDay().Get();
+  if (DateOf(day)) return day;
+  if (reading == kAbsent) return kAbsent;
+  const std::int64_t readDay = DayOf(DateTime::FromSeconds(static_cast<double>(reading + WallClock::UtcOffset())));
+  return DateOf(readDay) ? readDay : kAbsent;
+}
+
+// The game's last reading of the wall clock, from which a clock set back is measured, and the game's day.
 struct Reading {
   bool loaded = false;
   std::int64_t last = kAbsent;
   std::int64_t saved = kAbsent;
+  std::int64_t day = kAbsent;  // as DayOf writes it
 };
 
 Reading& LastReading() {
   Reading& reading = Static<Reading>();
-  if (!reading.loaded) reading = {true, StoredReading().Get(), StoredReading().Get()};
+  if (!reading.loaded) {
+    const std::int64_t last = Clamped(StoredReading().Get());
+    reading = {true, last, last, StoredDayOr(last)};
+  }
   return reading;
 }
 
-// With the reading in it, so that no kill can part the starts from the clock they were measured by.
+// With the reading and the day in it, so that no kill can part the starts from the clock they were measured by, nor a
+// day from the clock that brought it.
 void Save(RecordTable table) {
   Reading& reading = LastReading();
   table.SetRecord(StoredReading().key, reading.last);
+  if (reading.day != kAbsent) table.SetRecord(StoredDay().key, reading.day);
   RecordManager::SaveData(kRecord, std::move(table));
   reading.saved = reading.last;
 }
@@ -54,14 +86,12 @@ void SaveReadingSince(std::int64_t moment) {
   if (LastReading().saved < moment) Save(RecordManager::GetData(kRecord));
 }
 
-std::int64_t Clamped(std::int64_t start) { return std::clamp(start, -kFarthestStart, kFarthestStart); }
-
 // The stored countdowns, each started that much later.
 RecordTable MovedStarts(std::int64_t seconds) {
   RecordTable table = RecordManager::GetData(kRecord);
   for (const std::string& key : table.Keys()) {
     const std::int64_t start = table.GetRecord(key, std::int64_t{kAbsent});
-    if (key.starts_with("StartTime_") && start != kAbsent) table.SetRecord(key, Clamped(start + seconds));
+    if (key.starts_with("StartTime_") && start != kAbsent) table.SetRecord(key, Clamped(Clamped(start) + seconds));
   }
   return table;
 }
@@ -144,7 +174,7 @@ void CountDownTimerManager::ResetCountDownTimer(const std::string& name, int coo
 }
 
 std::int64_t CountDownTimerManager::Now() {
-  const std::int64_t now = std::llrint(WallClock::Seconds());
+  const std::int64_t now = Clamped(std::llrint(WallClock::Seconds()));
   Reading& reading = LastReading();
   const std::int64_t back = reading.last != kAbsent ? std::min<std::int64_t>(now - reading.last, 0) : 0;
   reading.last = now;
@@ -158,6 +188,17 @@ std::int64_t CountDownTimerManager::Now() {
     Save(RecordManager::GetData(kRecord));
   }
   return now;
+}
+
+DateTime CountDownTimerManager::Today() {
+  Reading& reading = LastReading();
+  const DateTime now = WallClock::Local();
+  const std::int64_t today = DayOf(now);
+  if (DateOf(today) && today > reading.day) {
+    reading.day = today;
+    Save(RecordManager::GetData(kRecord));
+  }
+  return DateOf(reading.day).value_or(DateTime{now.year, now.month, now.day});
 }
 
 void CountDownTimerManager::OnApplicationPause(bool paused) {

@@ -4,7 +4,8 @@
 // the same saves. It is saved when a countdown is stored or is first found over, at least once a minute while the clock
 // runs on, and when the game is paused or quits, so a kill forgets at most a minute of what a running one has had. A
 // save from before there was a reading has only its starts to go by: a start later than now is taken as now, and stored
-// so.
+// so. Beside the reading is kept the game's day, by which every allowance of a day is counted: the latest local date
+// that the game has read from the clock, which a clock set back does not bring back.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "engine/core/statics.h"
+#include "engine/core/time.h"
 #include "engine/scene/component.h"
 
 namespace qm {
@@ -59,6 +61,9 @@ class CountDownTimerManager final : public Component, public Published<CountDown
 
   // The wall clock in whole seconds, as the countdowns read it: a reading earlier than the last moves every start back.
   static std::int64_t Now();
+  // The game's day, at midnight: today's local date, unless the game has read a later one. A new one is stored at once,
+  // before anything can be counted by it.
+  static DateTime Today();
 
  private:
   void Awake() override { Publish(this); }

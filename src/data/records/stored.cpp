@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/core/time.h"
+#include "data/records/count_down.h"
 
 namespace qm {
 
@@ -14,9 +14,10 @@ int Saturate(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
 }
 
-std::string DailyKey(std::string_view prefix) {
-  const DateTime today = WallClock::Local();
-  return fmt::format("{}{}_{}", prefix, today.month, today.day);
+std::string DailyKey(std::string_view prefix, bool withYear) {
+  const DateTime day = CountDownTimerManager::Today();
+  return withYear ? fmt::format("{}{}_{}_{}", prefix, day.year, day.month, day.day)
+                  : fmt::format("{}{}_{}", prefix, day.month, day.day);
 }
 
 std::string NumberedKey(std::string_view prefix, int number) { return fmt::format("{}{}", prefix, number); }

@@ -12,8 +12,9 @@ namespace qm {
 // The nearest int.
 int Saturate(std::int64_t value);
 
-// The prefix, then the local month and day: "Win_5_7". There is no year in it, so a date finds last year's value.
-std::string DailyKey(std::string_view prefix);
+// The prefix, then the month and day of the game's day (CountDownTimerManager::Today): "Win_5_7". There is no year in
+// it, so a date finds last year's value, unless withYear puts the year before them: "SigninDay2026_5_7".
+std::string DailyKey(std::string_view prefix, bool withYear = false);
 std::string NumberedKey(std::string_view prefix, int number);
 
 template <class T>
