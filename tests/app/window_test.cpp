@@ -65,6 +65,7 @@ TEST(Programs, SayInOneLineWhatIsWrong) {
       {Program("playtest") + " --seed 99999999999999999999 script -", "--seed: \"99999999999999999999\" is not"},
       {Program("playtest") + " frames 1.5", "FRAMES: \"1.5\" is not a whole number"},
       {Program("playtest") + " monkey nan", "MINUTES: \"nan\" is not a number from 0.01 to 525600"},
+      {Program("playtest") + " levels 1-99999999999", "\"1-99999999999\" is not a range of levels within 1-1500"},
       {Program("playtest") + " levels 1-2 --runs 99999999999", "--runs: \"99999999999\" is not a whole number from 1"},
   };
   for (const auto& [command, hint] : cases) {

@@ -86,14 +86,17 @@ void PlayScript(const RunOptions& options, const std::string& path) {
 
 // "FROM-TO", or one level.
 void ParseLevelRange(const std::string& text, LevelSeries& series) {
+  const int last = series.first.challenge ? UserDataDifficult::GetMaxLevel() : UserData::GetMaxLevel();
+  const std::invalid_argument refusal(fmt::format("\"{}\" is not a range of levels within 1-{}", text, last));
   const size_t dash = text.find('-');
   const Arguments ends({text.substr(0, dash), text.substr(dash + 1)});
-  series.first.level = ends.Integer(0);
-  series.lastLevel = ends.Integer(1);
-  const int last = series.first.challenge ? UserDataDifficult::GetMaxLevel() : UserData::GetMaxLevel();
-  if (series.first.level < 1 || series.lastLevel < series.first.level || series.lastLevel > last) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a range of levels within 1-{}", text, last));
+  try {
+    series.first.level = ends.Integer(0);
+    series.lastLevel = ends.Integer(1);
+  } catch (const std::invalid_argument&) {
+    throw refusal;
   }
+  if (series.first.level < 1 || series.lastLevel < series.first.level || series.lastLevel > last) throw refusal;
 }
 
 void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
