@@ -29,7 +29,9 @@ int main(int argc, char** argv) try {
 
   CLI::App app("Quillmere, a match-3 voyage between six sweet islands", "quillmere");
   app.add_flag("--dev", dev, "Run in the developing mode: debug log and developer console");
-  app.add_option("--data-dir", environment.dataFolder, "Where progress is kept (default $XDG_DATA_HOME/quillmere)")
+  app.add_option_function<std::string>(
+         "--data-dir", [&](const std::string& text) { environment.dataFolder = ParseDataFolder(text); },
+         "Where progress is kept (default $XDG_DATA_HOME/quillmere)")
       ->type_name("DIR");
   app.add_option("--size", size, "The window's size, such as 540x960")->type_name("WxH");
   app.set_version_flag("--version", fmt::format("Quillmere {}", Application::Version()));

@@ -55,6 +55,18 @@ TEST(Programs, SayInOneLineWhatIsWrong) {
       {"echo 'wait soon' | " + Program("playtest") + " script -", "line 1 (wait soon)"},
       {"echo 'tap Nothing' | " + Program("playtest") + " script - --seed 7", "seed 7"},
       {Program("playtest") + " script - --now 2026-02-30T12:00:00", "is not a moment"},
+      // An empty folder would put the records at the root of the file system.
+      {Program("quillmere") + " --data-dir ''", "the data folder has no name"},
+      {Program("playtest") + " --data-dir '' script -", "the data folder has no name"},
+      // Every number says what is allowed, whether it is out of its range, past its type's ends or no number at all.
+      {Program("playtest") + " kills 0", "COUNT: \"0\" is not a whole number from 1 to 2147483647"},
+      {Program("playtest") + " --seed -1 script -",
+       "--seed: \"-1\" is not a whole number from 0 to 18446744073709551615"},
+      {Program("playtest") + " --seed 99999999999999999999 script -", "--seed: \"99999999999999999999\" is not"},
+      {Program("playtest") + " frames 1.5", "FRAMES: \"1.5\" is not a whole number"},
+      {Program("playtest") + " monkey nan", "MINUTES: \"nan\" is not a number from 0.01 to 525600"},
+      {Program("playtest") + " levels 1-99999999999", "\"1-99999999999\" is not a range of levels within 1-1500"},
+      {Program("playtest") + " levels 1-2 --runs 99999999999", "--runs: \"99999999999\" is not a whole number from 1"},
   };
   for (const auto& [command, hint] : cases) {
     const Finished run = RunShell(command);
@@ -62,6 +74,8 @@ TEST(Programs, SayInOneLineWhatIsWrong) {
     EXPECT_THAT(run.output, HasSubstr(hint));
     EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
   }
+  // The ends of a range are within it.
+  EXPECT_EQ(RunShell("echo state | " + Program("playtest") + " --seed 18446744073709551615 script -").status, 0);
 }
 
 // A program that runs beside the test until it goes out of scope, and what it writes on standard output.

@@ -1,5 +1,6 @@
 #include "data/player/user_data_difficult.h"
 #include "engine/run/application.h"
+#include "engine/run/display.h"
 #include "features/feature_game.h"
 #include "features/settings/setting_window.h"
 #include "support/board_game.h"
@@ -24,6 +25,36 @@ TEST(Settings, TheSwitchesSurviveARestart) {
     game.Press(button);
     EXPECT_FALSE(game.Shows(mark));
   }
+}
+
+// A switch that is off shows its off mark alone: drawn with the parts of the on switch left out, the window looks the
+// same. The on knob once showed its rim above and below the end of the off switch's shorter track.
+TEST(Settings, ASwitchedOffRowShowsOnlyTheOffSwitch) {
+  constexpr int kLevels = 3;  // that two drawings of one picture may differ by
+  FeatureGame game;
+  game.Press("BtnSetting");
+  game.Press("BtnMusic");
+  game.Press("BtnSFX");
+  game.Wait(1);
+  Display& display = game.GetDisplay();
+  const auto draw = [&] {
+    display.Draw(game.GetGame());
+    return display.Pixels();
+  };
+  const std::vector<std::uint8_t> off = draw();
+  for (const char* row : {"BtnMusic", "BtnSFX"}) {
+    for (const char* onPart : {"Icon", "Toggle"}) Scenes::Find(row)->Child(onPart)->SetActive(false);
+  }
+  const std::vector<std::uint8_t> offAlone = draw();
+  ASSERT_EQ(off.size(), offAlone.size());
+  int differing = 0;
+  for (size_t at = 0; at < off.size(); at += 3) {
+    bool differs = false;
+    for (size_t channel = at; channel < at + 3; ++channel)
+      differs |= std::abs(off[channel] - offAlone[channel]) > kLevels;
+    differing += differs;
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(Settings, SupportWritesAMailAndTheEmptyRatingLinkOpensNothing) {

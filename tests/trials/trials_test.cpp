@@ -10,14 +10,18 @@
 
 #include "data/player/user_data.h"
 #include "engine/core/files.h"
+#include "framework/ui/ui_manager.h"
+#include "map/fly_in/reward_ledger.h"
 #include "playtest/board_driver.h"
 #include "playtest/trials/career.h"
 #include "playtest/trials/child_process.h"
 #include "playtest/trials/frame_check.h"
+#include "playtest/trials/holdings.h"
 #include "playtest/trials/kills.h"
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutations.h"
 #include "playtest/trials/saves.h"
+#include "windows/chest/chest_table.h"
 
 namespace qm {
 namespace {
@@ -76,6 +80,32 @@ TEST(Career, GoesOnIntoTheChampionStages) {
   std::ostringstream diary;
   const CareerReport report = PlayCareer({.completed = 1497, .lastLevel = 1500, .championStages = 2}, diary);
   EXPECT_GE(report.starsWon, 3) << diary.str();
+}
+
+// The time-limited chest keeps keys of its own, and opening it owes its end, which the next start pays. Whether the
+// game is quit or killed with the end still owed, what the player holds is the same after the start as before it: the
+// keys that opened the chest are spent from the moment it deals its cards.
+TEST(Career, CountsTheKeysOfAnOpenedTimedChestSpentWhileItsEndIsOwed) {
+  constexpr int kCompleted = 30;
+  for (const bool quit : {false, true}) {
+    GameDriver game;
+    SkipAhead(game, kCompleted);
+    UserData& user = *UserData::Instance();
+    const int chest = user.GetNextXinshibaoxiang();
+    user.AddXianshibaoxiangYaoshiNum(UserData::GetXianshibaoxiangNeedYaoshiNum());
+    game.WaitForScene("LevelScene");
+    UIManager::OpenTreasureChest(static_cast<int>(ChestType::Timed));
+    game.WaitUntil("the chest's open button", [&] { return game.CanTap("clickBtn"); });
+    game.Tap("clickBtn");
+    ASSERT_EQ(RewardLedger::Owing(Owed::TimedChestEnds), 1);
+    const Holdings opened = Holdings::Now();
+
+    if (quit) game.GetGame().Quit();
+    game.Restart();
+    game.WaitForScene("LevelScene");
+    EXPECT_EQ(UserData::Instance()->GetNextXinshibaoxiang(), chest + UserData::GetXinshibaoxiangNum());
+    EXPECT_EQ(Holdings::Now().Describe(), opened.Describe()) << "quit: " << quit;
+  }
 }
 
 // From a save with levels completed, so that there are levels to lose however few the monkey completes between kills

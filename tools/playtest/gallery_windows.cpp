@@ -201,6 +201,16 @@ std::vector<GalleryPicture> GalleryWindows() {
       OnMap("shop-waiting", "ShopLoadingWindow"),
       OnMap("buy-lives", "BuyLivesWindow", kMapLevel, [] { Player().DelUserLife(5); }),
       TapOnMap("settings", "SettingWindow", "BtnSetting"),
+      {"settings-switched-off", "SettingWindow",
+       [](GameDriver& game) {
+         GoToMap(game, kMapLevel);
+         game.Tap("BtnSetting");
+         game.WaitForWindow("SettingWindow");
+         game.Wait(kEntrance);
+         game.Tap("BtnMusic");
+         game.Tap("BtnSFX");
+         game.Wait(kEntrance);
+       }},
       OnMap("rate-us", "RateUsWindow"),
       OnMap("privacy", "PrivacyPolicyWindow"),
       {"map-exit", "LevelSceneExitGameWindow",

@@ -1,8 +1,10 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
+#include <limits>
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
@@ -35,10 +37,33 @@ double ParseMoment(const std::string& text) {
   return seconds;
 }
 
+constexpr int kMostInts = std::numeric_limits<int>::max();
+
+// Every number on the command line is checked by this one rule before it is taken, so that a refusal says what is
+// allowed: a whole number for a count, and never one past the ends of its range or of its type.
+template <class Number>
+CLI::Validator Within(Number lowest, Number highest) {
+  const std::string allowed =
+      fmt::format("{} from {} to {}", std::is_integral_v<Number> ? "a whole number" : "a number", lowest, highest);
+  return CLI::Validator(
+      [=](const std::string& text) -> std::string {
+        Number value{};
+        const char* end = text.data() + text.size();
+        const auto [last, error] = std::from_chars(text.data(), end, value);
+        const bool inRange = error == std::errc() && last == end && value >= lowest && value <= highest;
+        return inRange ? "" : fmt::format("\"{}\" is not {}", text, allowed);
+      },
+      allowed);
+}
+
 void AddRunOptions(CLI::App& app, RunOptions& options) {
   using Text = std::string;
-  app.add_option("--seed", options.seed, "The seed of all random numbers")->type_name("N");
-  app.add_option("--data-dir", options.dataFolder, "The data folder (default: an empty temporary one)")
+  app.add_option("--seed", options.seed, "The seed of all random numbers")
+      ->type_name("N")
+      ->check(Within<std::uint64_t>(0, std::numeric_limits<std::uint64_t>::max()));
+  app.add_option_function<Text>(
+         "--data-dir", [&](const Text& text) { options.dataFolder = ParseDataFolder(text); },
+         "The data folder (default: an empty temporary one)")
       ->type_name("DIR");
   app.add_option("--resources", options.resourceFolders, "A folder to lay over the packaged resources")
       ->check(CLI::ExistingDirectory)
@@ -61,14 +86,17 @@ void PlayScript(const RunOptions& options, const std::string& path) {
 
 // "FROM-TO", or one level.
 void ParseLevelRange(const std::string& text, LevelSeries& series) {
+  const int last = series.first.challenge ? UserDataDifficult::GetMaxLevel() : UserData::GetMaxLevel();
+  const std::invalid_argument refusal(fmt::format("\"{}\" is not a range of levels within 1-{}", text, last));
   const size_t dash = text.find('-');
   const Arguments ends({text.substr(0, dash), text.substr(dash + 1)});
-  series.first.level = ends.Integer(0);
-  series.lastLevel = ends.Integer(1);
-  const int last = series.first.challenge ? UserDataDifficult::GetMaxLevel() : UserData::GetMaxLevel();
-  if (series.first.level < 1 || series.lastLevel < series.first.level || series.lastLevel > last) {
-    throw std::invalid_argument(fmt::format("\"{}\" is not a range of levels within 1-{}", text, last));
+  try {
+    series.first.level = ends.Integer(0);
+    series.lastLevel = ends.Integer(1);
+  } catch (const std::invalid_argument&) {
+    throw refusal;
   }
+  if (series.first.level < 1 || series.lastLevel < series.first.level || series.lastLevel > last) throw refusal;
 }
 
 void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
@@ -79,8 +107,8 @@ void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
   const CLI::Option* range = command->add_option("FROM-TO", "The levels")->required();
   command->add_flag("--challenge", series->first.challenge, "Play challenge levels");
   command->add_option("--runs", series->runs, "Runs of each level, on one seed after another")
-      ->check(CLI::Range(1, kMostRuns));
-  command->add_option("--jobs", series->jobs, "Runs side by side")->check(CLI::Range(1, kMostJobs));
+      ->check(Within(1, kMostRuns));
+  command->add_option("--jobs", series->jobs, "Runs side by side")->check(Within(1, kMostJobs));
   command->add_flag("--until-goal", series->first.untilGoal, "Stop before the bonus sweep and the stars");
   command->callback([series, range, &options] {
     series->first.options = options;
@@ -92,11 +120,14 @@ void AddLevelsCommand(CLI::App& app, const RunOptions& options) {
 }
 
 void AddMonkeyCommand(CLI::App& app, const RunOptions& options) {
+  constexpr double kFewestMinutes = 0.01;
+  constexpr double kMostMinutes = 365 * 24 * 60;  // a year of game time
   CLI::App* command = app.add_subcommand("monkey", "Random play of the whole game; prints what it has seen");
-  const CLI::Option* minutes = command->add_option("MINUTES", "Of game time")->required()->check(CLI::PositiveNumber);
+  const CLI::Option* minutes =
+      command->add_option("MINUTES", "Of game time")->required()->check(Within(kFewestMinutes, kMostMinutes));
   const CLI::Option* completed = command->add_option("--completed", "Start as a player who has completed N levels")
                                      ->default_val(0)
-                                     ->check(CLI::Range(0, UserData::GetMaxLevel()));
+                                     ->check(Within(0, UserData::GetMaxLevel()));
   const CLI::Option* trace = command->add_flag("--trace")->description("Print every input");
   command->callback([=, &options] {
     GameDriver game(options);
@@ -120,12 +151,12 @@ void AddCareerCommand(CLI::App& app, const RunOptions& options) {
                             fmt::join(sights, ", ")));
   command->add_option("LAST", plan->lastLevel, "Plays until this level is completed")
       ->required()
-      ->check(CLI::Range(1, UserData::GetMaxLevel()));
+      ->check(Within(1, UserData::GetMaxLevel()));
   command->add_option("--completed", plan->completed, "Start as a player who has completed N levels (0: a new one)")
-      ->check(CLI::Range(0, UserData::GetMaxLevel()));
+      ->check(Within(0, UserData::GetMaxLevel()));
   command->add_option("--stages", plan->championStages, "Champion stages to win after the last level")
-      ->check(CLI::NonNegativeNumber);
-  command->add_option("--levels-a-day", plan->levelsADay)->check(CLI::PositiveNumber);
+      ->check(Within(0, kMostInts));
+  command->add_option("--levels-a-day", plan->levelsADay)->check(Within(1, kMostInts));
   command->callback([plan, &options] {
     if (options.dev) throw std::invalid_argument("the developer console would spoil the accounts");
     plan->options = options;
@@ -138,7 +169,7 @@ void AddCareerCommand(CLI::App& app, const RunOptions& options) {
 
 void AddKillsCommand(CLI::App& app, const RunOptions& options) {
   CLI::App* command = app.add_subcommand("kills", "Kill the game at random moments, and check its records");
-  const CLI::Option* count = command->add_option("COUNT", "How often")->required()->check(CLI::PositiveNumber);
+  const CLI::Option* count = command->add_option("COUNT", "How often")->required()->check(Within(1, kMostInts));
   command->callback([count, &options] {
     const KillReport report = KillRepeatedly(options, count->as<int>());
     fmt::print("{} kills, {} of them during a save; completed levels: {}\n", count->as<int>(), report.duringSaves,
@@ -150,9 +181,11 @@ void AddMutateCommand(CLI::App& app, const RunOptions& options) {
   const auto run = std::make_shared<MutationRun>();
   CLI::App* command = app.add_subcommand("mutate", "Feed the game damaged files or messages");
   const CLI::Option* kind = command->add_option("KIND", "record, level, tutorial, table or bridge")->required();
-  command->add_option("COUNT", run->count, "Inputs, on one seed after another")->required()->check(CLI::PositiveNumber);
+  command->add_option("COUNT", run->count, "Inputs, on one seed after another")
+      ->required()
+      ->check(Within(1, kMostInts));
   command->add_option("--play-every", run->playEvery, "The monkey also plays one input in so many")
-      ->check(CLI::PositiveNumber);
+      ->check(Within(1, kMostInts));
   command->callback([run, kind, &options] {
     const std::optional<InputKind> known = FindEnum<InputKind>(kind->as<std::string>());
     if (!known) throw std::invalid_argument("KIND is one of " + kind->get_description());
@@ -170,7 +203,7 @@ void AddFramesCommand(CLI::App& app, const RunOptions& options) {
       "frames", "Play seeded sessions, drawing every frame as the game does and afresh; report those that differ");
   command->add_option("FRAMES", plan->frames, "At least so many, in whole sessions, each on the next seed")
       ->required()
-      ->check(CLI::PositiveNumber);
+      ->check(Within(1, kMostInts));
   command->add_flag("--brief", plan->brief, "Leave the board before its end, and the map's settings out");
   command->add_option("--pictures", plan->pictures, "Keep both pictures of the first frame that differs of each screen")
       ->type_name("DIR");

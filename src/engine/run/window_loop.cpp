@@ -158,4 +158,10 @@ Vec2 ParseSize(std::string_view text) {
   return {width, height};
 }
 
+std::string ParseDataFolder(std::string_view text) {
+  if (text.empty())
+    throw std::invalid_argument("the data folder has no name: give --data-dir a folder, or leave it out");
+  return std::string(text);
+}
+
 }  // namespace qm

@@ -25,4 +25,8 @@ std::string PackagedResourceFolder();
 // "720x1280". Throws std::invalid_argument for anything else, or a size that no window could have.
 Vec2 ParseSize(std::string_view text);
 
+// A folder for --data-dir. Throws std::invalid_argument for an empty name, which would put the records at the root of
+// the file system.
+std::string ParseDataFolder(std::string_view text);
+
 }  // namespace qm

@@ -13,6 +13,12 @@ bool IsUnreserved(char c) {
   return isLetter || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~';
 }
 
+// A row that is off shows its off mark in place of its on parts, rather than over them.
+void ShowSwitch(SettingWindow& window, std::string_view row, std::string_view offMark, bool on) {
+  window.SetActive(fmt::format("{}/On", row), on);
+  window.SetActive(offMark, !on);
+}
+
 }  // namespace
 
 std::string SettingWindow::GetRateUsURL() { return Links::Load().ratingLink; }
@@ -40,8 +46,8 @@ void SettingWindow::OnOpen() {
 }
 
 void SettingWindow::OnRefresh() {
-  SetActive("MusicClose", !GameEntry::GetMusic());
-  SetActive("SFXClose", !GameEntry::GetSFX());
+  ShowSwitch(*this, "BtnMusic", "MusicClose", GameEntry::GetMusic());
+  ShowSwitch(*this, "BtnSFX", "SFXClose", GameEntry::GetSFX());
 }
 
 void SettingWindow::OnClickMusic() {

@@ -3,18 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <array>
 #include <ostream>
 #include <sstream>
 
 #include "data/player/user_data.h"
-#include "data/records/record_manager.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/run/application.h"
 #include "engine/scene/scenes.h"
 #include "framework/core/application_manager.h"
 #include "map/hub/level_scene.h"
+#include "playtest/trials/holdings.h"
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/saves.h"
 
@@ -24,40 +23,6 @@ namespace {
 constexpr double kNight = 15 * 3600;  // from the last game of one day to the first of the next
 constexpr double kHour = 3600;
 constexpr float kKillChance = 0.05f;  // in each second, once it is due
-
-// What the player owns, with what the map still owes them.
-struct Holdings {
-  int completed = 0;
-  int stage = 0;
-  int gold = 0;
-  int lives = 0;  // and those in the inbox or claimed from it
-  int stars = 0;  // in the star chest
-  int keys = 0;
-  std::array<int, UserData::kBoosterCount> boosters{};
-
-  static Holdings Now() {
-    const UserData& user = *UserData::Instance();
-    const auto owed = [](const std::string& key) { return RecordManager::GetIntRecord("Owed", key, 0); };
-    const int owedLives =
-        owed("Lives") + owed("StarChestLives") + owed("LevelChestLives") + owed("TimedChestLives") + owed("GiftLives");
-    Holdings now{
-        user.GetUserLevel(),
-        user.GetUserStageLevel(),
-        user.GetUserGold() + owed("Gold"),
-        user.GetUserLife() + static_cast<int>(user.GetUserBoxLife().size()) + owedLives + user.GetClaimedBoxLife(),
-        user.GetUserStarBox() + owed("Stars"),
-        user.GetXianshibaoxiangYaoshiNum() + owed("Keys")};
-    for (int id = 1; id <= UserData::kBoosterCount; ++id) {
-      now.boosters[id - 1] = user.GetUserPropByID(id) + owed(fmt::format("Booster{}", id));
-    }
-    return now;
-  }
-
-  std::string Describe() const {
-    return fmt::format("level {} stage {}, gold {}, lives {}, stars {}, keys {}, boosters {}", completed, stage, gold,
-                       lives, stars, keys, fmt::join(boosters, " "));
-  }
-};
 
 // Watches every frame, and keeps the accounts.
 class CareerGame : public GameDriver {
@@ -122,7 +87,7 @@ class CareerGame : public GameDriver {
     ++report.restarts;
     Holdings expected = held_;
     expected.lives = std::max(expected.lives, now.lives);
-    if (now.Describe() != expected.Describe()) {
+    if (now != expected) {
       Fail(fmt::format("a restart changed what the player has:\n  before {}\n  after  {}", held_.Describe(),
                        now.Describe()));
     }
