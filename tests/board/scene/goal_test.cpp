@@ -7,6 +7,16 @@ namespace {
 
 constexpr float kFewFrames = 4 * Driver::kFrameTime;
 
+// A level of one move that asks for count items of its kind; a waffle is taken in the bottom row.
+LevelText OneMoveGoal(LevelType type, const char* layout, const char* target, int count) {
+  return {.layout = layout,
+          .moves = 1,
+          .type = type,
+          .target = target,
+          .targetCount = count,
+          .collectRows = type == LevelType::Waffle};
+}
+
 TEST(Goal, EachFlyingKindWinsWhenItsItemLandsEvenOnTheLastMove) {
   const struct {
     LevelType type;
@@ -26,12 +36,7 @@ TEST(Goal, EachFlyingKindWinsWhenItsItemLandsEvenOnTheLastMove) {
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.layout);
-    LevelGame game({.layout = test.layout,
-                    .moves = 1,
-                    .type = test.type,
-                    .target = test.target,
-                    .targetCount = 1,
-                    .collectRows = test.type == LevelType::Waffle});
+    LevelGame game(OneMoveGoal(test.type, test.layout, test.target, 1));
     EXPECT_EQ(Flow().iTargetMaxCount, 1);
     game.board.Swap({0, 0}, {0, 1});
     game.WaitUntil("the pick-up", [] { return Flow().iTargetMoveNum == 1; });
@@ -66,12 +71,7 @@ TEST(Goal, EachItemIsCountedAsItLands) {
   };
   for (const auto& test : kCases) {
     SCOPED_TRACE(test.layout);
-    LevelGame game({.layout = test.layout,
-                    .moves = 1,
-                    .type = test.type,
-                    .target = test.target,
-                    .targetCount = test.count,
-                    .collectRows = test.type == LevelType::Waffle});
+    LevelGame game(OneMoveGoal(test.type, test.layout, test.target, test.count));
     std::vector<int> shown{game.GoalLeft()};
     game.board.Swap({0, 0}, {0, 1});
     game.WaitUntil("the win", [&] {
