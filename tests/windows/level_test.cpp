@@ -38,6 +38,43 @@ TEST(PlayWindow, StartsTheLevelWithTheChosenBoosterOnce) {
   EXPECT_EQ(game.SavedGains(), (Goods{{2, -1}, {RewardId::Life, -1}}));
 }
 
+// Each slot offers its own booster, and closing the window leaves none of them chosen.
+TEST(PlayWindow, EachSlotChoosesItsOwnBoosterUntilTheWindowCloses) {
+  WindowGame game;
+  game.GoToMap();
+  for (int id = 1; id <= UserData::kStartBoosterCount; ++id) User().AddUserPropByID(id, 1);
+  game.Open("PlayWindow");
+  game.Wait(0.5f);
+  for (int id = 1; id <= UserData::kStartBoosterCount; ++id) {
+    const std::string slot = fmt::format("selectProp{}", id);
+    EXPECT_EQ(game.Part(slot + "/propIcon")->Get<Image>()->GetSprite()->path,
+              fmt::format("UI/PlayWindow/play_skill_{}", id));
+    game.Tap(slot);
+    for (int other = 1; other <= UserData::kStartBoosterCount; ++other) {
+      EXPECT_EQ(User().GetSelectProp(other), other <= id) << slot << " tapped";
+    }
+  }
+  game.Tap("BtnClose");
+  for (int id = 1; id <= UserData::kStartBoosterCount; ++id) EXPECT_FALSE(User().GetSelectProp(id)) << id;
+}
+
+// A slot with none left offers more, and shows what was bought once the window is back on top.
+TEST(PlayWindow, ASlotShowsTheBoostersBoughtFromIt) {
+  WindowGame game;
+  game.GoToMap();
+  game.Open("PlayWindow");
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Shows("selectProp2/propAddIcon"));
+  game.Tap("selectProp2");
+  game.WaitForWindow("BuyPropWindow");
+  User().AddUserPropByID(2, 3);
+  UIManager::CloseLastUI();
+  game.Wait(1);
+  ASSERT_EQ(game.Top(), "PlayWindow");
+  EXPECT_FALSE(game.Shows("selectProp2/propAddIcon"));
+  EXPECT_EQ(game.Label("selectProp2/propNum/Label"), "3");
+}
+
 TEST(PlayWindow, AVideoStartsTheLevelWithAColourBall) {
   WindowGame game;
   game.GoToMap();
@@ -100,15 +137,17 @@ TEST(LevelStartWindows, WithoutALifeBothButtonsOfferOneUnlessLivesAreInfinite) {
 }
 
 // Each window counts its own videos of the day, and a player who paid to remove advertising is offered three of each.
+// The panel of a level start window rises to make room for the offer.
 TEST(LevelStartWindows, OfferAPlayerWithoutAdvertisingThreeVideosADayInEach) {
   struct Window {
     const char* name;
     const char* video;
     void (UserData::*watched)();
+    bool rises;
   };
-  const Window windows[] = {{"PlayWindow", "adBG", &UserData::AddPlayADNum},
-                            {"RePlayWindow", "adBG", &UserData::AddRePlayADNum},
-                            {"BuyMoveWindow", "AdBtn", &UserData::AddBuyMoveADNum}};
+  const Window windows[] = {{"PlayWindow", "adBG", &UserData::AddPlayADNum, true},
+                            {"RePlayWindow", "adBG", &UserData::AddRePlayADNum, true},
+                            {"BuyMoveWindow", "AdBtn", &UserData::AddBuyMoveADNum, false}};
   for (const Window& window : windows) {
     for (const auto& [noAds, videos] : {std::pair{true, 2}, {true, 3}, {false, 3}}) {
       WindowGame game;
@@ -119,7 +158,9 @@ TEST(LevelStartWindows, OfferAPlayerWithoutAdvertisingThreeVideosADayInEach) {
       }
       game.Open(window.name);
       game.Wait(1);
-      EXPECT_EQ(game.Shows(window.video), !noAds || videos < 3) << window.name << " after " << videos;
+      const bool offered = !noAds || videos < 3;
+      EXPECT_EQ(game.Shows(window.video), offered) << window.name << " after " << videos;
+      EXPECT_EQ(game.Part("Root")->LocalPosition().y > 0, window.rises && offered) << window.name;
     }
   }
 }

@@ -9,13 +9,14 @@ LevelText WonWithNoMovesLeft(const std::string& layout) {
   return {.layout = layout, .moves = 1, .target = "S1", .targetCount = 1};
 }
 
-// Each scan fires its own kind over the whole board before the next begins, whatever lies first in board order. None of
-// the three specials lies in another's line, so that each is fired by its own scan.
+// Each scan fires its own kind over the whole board before the next begins, whatever lies first in board order: the
+// bomb lies before the column line, and the column line before the row line. The row line takes only the piece beside
+// it, so that each of the three is fired by its own scan.
 TEST(BonusSweep, FiresTheRowLinesThenTheColumnLinesThenTheRest) {
-  LevelGame game(WonWithNoMovesLeft("# # # # # # # F B:H \n A B A A S1 # A:V C D:T"));
+  LevelGame game(WonWithNoMovesLeft("# # # # # # # F B:H \n A B A A S1 # A:T C D:V"));
   game.board.Swap({0, 0}, {0, 1});
   game.WaitForWindow("TipWinWindow");
-  const std::pair<Cell, char> kSpecials[] = {{{0, 6}, 'V'}, {{0, 8}, 'T'}, {{1, 8}, 'H'}};
+  const std::pair<Cell, char> kSpecials[] = {{{0, 6}, 'T'}, {{0, 8}, 'V'}, {{1, 8}, 'H'}};
   std::vector<std::function<bool()>> fired;
   for (const Cell cell : kSpecials | std::views::keys) {
     fired.emplace_back([cell] { return !Board().GetCandy(cell) || !Board().GetCandy(cell)->GetIsNone(); });

@@ -1,6 +1,7 @@
 #include "board/rules/candy_change.h"
 #include "board/scene/hud/game_scene_fx.h"
 #include "board/scene/hud/game_scene_setting.h"
+#include "booster_bar.h"
 #include "data/player/user_data_difficult.h"
 #include "engine/draw/camera.h"
 #include "engine/motion/skeleton.h"
@@ -13,6 +14,7 @@ namespace {
 
 std::string MascotPlays() { return Scenes::Find("Mascot")->Get<Skeleton>()->CurrentAnimation(); }
 bool BoardRuns() { return CandyGameManage::InstanceManage()->isInitGame; }
+std::string MovesShown() { return Scenes::Find("moveText")->Get<Text>()->GetText(); }
 
 TEST(Opening, ShowsTheGoalAndTheBackKeyCannotCutItShort) {
   // The banner asks for what the goal panel asks for: jam that lies already is not counted.
@@ -81,9 +83,11 @@ TEST(Opening, FitsTheCameraAndTheTopBarToTheScreen) {
 
 TEST(Moves, WarnAtFiveAndWorryTheMascotAtThree) {
   LevelGame game({.layout = "A B A A", .moves = 6});
+  EXPECT_EQ(MovesShown(), "6");
   game.board.Swap({0, 0}, {0, 1});
   game.WaitUntil(
       "the warning", [] { return IsShown("fx_ui_5bu"); }, 1);
+  EXPECT_EQ(MovesShown(), "5");
   game.Start({.layout = "A B A A", .moves = 4});
   game.Play({0, 0}, {0, 1});
   EXPECT_FALSE(IsShown("fx_ui_5bu"));
@@ -92,12 +96,13 @@ TEST(Moves, WarnAtFiveAndWorryTheMascotAtThree) {
 }
 
 TEST(Moves, RunOutAndEachPurchaseBringsFiveAndOneMoreSpecial) {
-  LevelGame game({.layout = "A B A A # # #\n# # # # # # #\nA # B # C # D\n# E # F # # #", .moves = 1});
-  game.board.Swap({3, 0}, {3, 1});
+  LevelGame game({.layout = "A B A A # # #\n# # # # # # #\nA # B # C # D\n# E # F # A #\nB # C # D # E\n# A # B # C #",
+                  .moves = 1});
+  game.board.Swap({5, 0}, {5, 1});
   game.WaitForWindow("BuyMoveWindow");
   UIManager::CloseAllUI();
 
-  for (const char* specials : {"", "F", "FFL", "FFFLLT"}) {
+  for (const char* specials : {"", "F", "FFL", "FFFLLT", "FFFFLLLTTC", "FFFFFLLLLTTTCC"}) {
     Flow().AddMove();
     EXPECT_EQ(BoardRuns(), !*specials);
     EXPECT_EQ(MascotPlays(), "loser_to_static");
@@ -105,8 +110,9 @@ TEST(Moves, RunOutAndEachPurchaseBringsFiveAndOneMoreSpecial) {
     game.board.WaitUntilSettled();
     EXPECT_EQ(game.Specials(), specials);
     EXPECT_EQ(game.Moves(), 5);
+    EXPECT_EQ(MovesShown(), "5");
   }
-  EXPECT_EQ(Flow().buyMoveNum, 4);
+  EXPECT_EQ(Flow().buyMoveNum, 6);
 }
 
 TEST(Score, RollsUpAndJumpsToEachStar) {
@@ -126,6 +132,35 @@ TEST(Score, RollsUpAndJumpsToEachStar) {
   }
 }
 
+// A wave is worth 30 times its number, the swap's own being the second, as is each piece that a special's blast takes;
+// a special that a wave makes is worth its points times the number of the wave before.
+TEST(Score, EachWaveOfACascadeCountsForMoreThanTheLast) {
+  const struct {
+    const char* name;
+    const char* layout;
+    Cell from, to;
+    std::vector<int> points;  // as each wave, or each piece that a blast takes, adds them
+  } kCascades[] = {
+      {"four waves", "# E E # \n J D D B \n E C C D \n A C A A", {0, 0}, {0, 1}, {60, 90, 120, 150}},
+      {"a line made by the second wave", "# # C # \n # # B A \n J J A J \n C C A C", {2, 2}, {2, 3}, {60, 2 * 90 + 90}},
+      {"a line fired by the first wave, and the three pieces that it takes in turn",
+       "J J J A J J \n C D A:H B A E",
+       {0, 3},
+       {1, 3},
+       {60, 60, 60, 60}},
+  };
+  for (const auto& cascade : kCascades) {
+    LevelGame game({.layout = cascade.layout});
+    game.board.Swap(cascade.from, cascade.to);
+    std::vector<int> points;
+    for (int frame = 0, last = 0; frame < 3 / Driver::kFrameTime; ++frame, last = game.Score()) {
+      game.Step();
+      if (game.Score() != last) points.push_back(game.Score() - last);
+    }
+    EXPECT_EQ(points, cascade.points) << cascade.name;
+  }
+}
+
 TEST(Combo, PraisesOneLongCascadeAtATime) {
   LevelGame game({.layout = kLonePieces});
   GameSceneFX& fx = *GameSceneFX::Instance();
@@ -140,15 +175,16 @@ TEST(Combo, PraisesOneLongCascadeAtATime) {
   }
 }
 
+// Three moves are left and two plain pieces: the last move still pays, and turns no special into a line.
 TEST(BonusSweep, PaysForEveryMoveLeftAndFiresEverySpecial) {
-  LevelGame game(OneMoveWin(4, "# C # D"));
+  LevelGame game(OneMoveWin(4, "# C # D:T"));
   game.board.Swap({0, 0}, {0, 1});
   game.WaitUntil("the sweep", [] { return IsShown("WinContinueBtn"); });
   EXPECT_EQ(MascotPlays(), "3bu_to_succeed");
   const int before = game.Score() - 3120;
   game.WaitUntil("the last move", [] { return Flow().iMoveNum == 0; });
   EXPECT_EQ(game.Score(), before + 3 * 3120);
-  EXPECT_EQ(game.Specials(), "LLL");
+  EXPECT_EQ(game.Specials(), "LLT");
   game.WaitForWindow("WinWindow");
   EXPECT_EQ(game.Specials(), "");
   EXPECT_EQ(Player().nowStar, 1);
@@ -165,8 +201,9 @@ TEST(BonusSweep, FiresWhatWasMarkedAsTheLevelWasWon) {
   game.WaitForWindow("WinWindow");
 }
 
+// Every kind of special that the skip leaves unfired is paid for alike.
 TEST(BonusSweep, SkippedStillPaysForTheMovesAndTheUnfiredSpecials) {
-  LevelGame game(OneMoveWin(31, "# C # D"));
+  LevelGame game(OneMoveWin(31, "# C # D # E:F # A:T # G"));
   game.board.Swap({0, 0}, {0, 1});
   game.WaitForWindow("TipWinWindow");
   const int before = game.Score();
@@ -174,8 +211,8 @@ TEST(BonusSweep, SkippedStillPaysForTheMovesAndTheUnfiredSpecials) {
   game.Tap("WinContinueBtn");
   game.WaitForWindow("WinWindow");
   EXPECT_GT(Flow().iMoveNum, 0);
-  EXPECT_EQ(game.Specials(), "LLL");
-  EXPECT_EQ(game.Score(), before + 30 * 3120 + 3 * 120);
+  EXPECT_EQ(game.Specials(), "FLLLTC");
+  EXPECT_EQ(game.Score(), before + 30 * 3120 + 6 * 120);
   EXPECT_EQ(Player().nowStar, 3);
 }
 
@@ -186,10 +223,14 @@ TEST(BackKey, OffersToQuitButNeverALevelThatIsWon) {
   game.Back();
   EXPECT_EQ(game.Windows(), Names{});
 
-  // The offer is made while the winning move is still on its way.
+  // The offer is made while the winning move is still on its way, but not once the last item is.
   game.board.Swap({0, 0}, {0, 1});
   game.Back();
   EXPECT_EQ(game.Windows(), Names{"ExitGameWindow"});
+  game.Back();
+  game.WaitUntil("the pick-up", [] { return Flow().iTargetMoveNum == 1; });
+  game.Back();
+  EXPECT_EQ(game.Windows(), Names{});
   game.WaitForWindow("TipWinWindow");
   game.Back();
   EXPECT_EQ(game.Windows(), Names{"TipWinWindow"});
@@ -197,6 +238,34 @@ TEST(BackKey, OffersToQuitButNeverALevelThatIsWon) {
   game.Back();
   EXPECT_EQ(game.Windows(), Names{});
   game.WaitForWindow("WinWindow");
+}
+
+// Whatever the player has open as the last item lands no longer applies.
+TEST(BackKey, TheWinClosesAnOfferToQuitAndPutsBackABooster) {
+  const struct {
+    const char* name;
+    std::function<void(LevelGame&)> open;
+  } kOpen[] = {
+      {"ExitGameWindow", [](LevelGame& game) { game.Open("ExitGameWindow"); }},
+      {"ExitGameLianshengWindow", [](LevelGame& game) { game.Open("ExitGameLianshengWindow"); }},
+      {"the hammer",
+       [](LevelGame& game) {
+         SetStock(4, 1);
+         Press(game, 4);
+       }},
+  };
+  for (const auto& open : kOpen) {
+    LevelGame game(OneMoveWin(5));
+    game.board.Swap({0, 0}, {0, 1});
+    game.WaitUntil("the pick-up and a still board",
+                   [] { return Flow().iTargetMoveNum == 1 && CandyChange::Instance()->isCanTouch(); });
+    open.open(game);
+    const auto isOpen = [&] { return std::ranges::count(game.Windows(), open.name) == 1 || Bar().selectProp; };
+    ASSERT_TRUE(isOpen()) << open.name;
+    game.WaitForWindow("TipWinWindow");
+    EXPECT_FALSE(isOpen()) << open.name;
+    EXPECT_FALSE(IsShown("propMask")) << open.name;
+  }
 }
 
 TEST(DeveloperPanel, LeavesNoBoardFrozenOnceItIsHidden) {
