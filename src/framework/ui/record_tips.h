@@ -1,6 +1,6 @@
 // What the scene's toast tells the player of their records: a file that could not be read, or was damaged and put
-// aside, saves that fail and saves that work again. Each scene tells again what still holds, once; nothing is told
-// twice in a scene while it stays as it is.
+// aside, saves that fail and saves that work again, and why, in the player's words. Each scene tells again what still
+// holds, once; nothing is told twice in a scene while it stays as it is.
 #pragma once
 
 #include <deque>
