@@ -280,15 +280,21 @@ TEST(Programs, HoldTheirFolderWhileTheGameRunsAndSaySoOnScreen) {
   {
     const std::string errors = data.Path() + "/errors";
     const Background second(fmt::format("{} 2>'{}'", game, errors));
-    // The box has no class, unlike the game's window.
-    const auto boxShown = [] {
-      return RunShell("xwininfo -root -children").output.find(R"("Quillmere": ())") != std::string::npos;
+    // The box has no class, unlike the game's window, of which a second one would be a second copy playing.
+    const auto shown = [](std::string_view windows, std::string_view kind) {
+      size_t count = 0;
+      for (size_t at = windows.find(kind); at != std::string_view::npos; at = windows.find(kind, at + 1)) ++count;
+      return count;
     };
     constexpr int kLooksASecond = 10;
-    for (int looks = 0; !boxShown() && looks < kSecondsToShow * kLooksASecond; ++looks) {
+    std::string windows;
+    for (int looks = 0; looks < kSecondsToShow * kLooksASecond; ++looks) {
+      windows = RunShell("xwininfo -root -children").output;
+      if (shown(windows, R"("Quillmere": ())") > 0) break;
+      ASSERT_LT(shown(windows, R"("Quillmere": (")"), 2) << "a second copy plays:\n" << windows;
       usleep(1'000'000 / kLooksASecond);
     }
-    ASSERT_TRUE(boxShown()) << "no message box";
+    ASSERT_GT(shown(windows, R"("Quillmere": ())"), 0) << "no message box:\n" << windows;
     EXPECT_THAT(ReadFile(errors).value_or(""), HasSubstr("another copy of the game is playing on"));
   }
   EXPECT_EQ(RunShell(playtest).status, 1);
