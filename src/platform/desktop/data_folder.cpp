@@ -5,6 +5,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
@@ -37,7 +38,21 @@ std::optional<std::string> DesktopDataFolder() {
 }
 
 void ShowOnScreen(const std::string& title, const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+  // The box draws each line whole, as wide as it is, so a long one would run off a small screen: it breaks at spaces.
+  constexpr size_t kLongestLine = 40;
+  std::string lines;
+  size_t lineStart = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(' ', start), text.size());
+    if (start > 0) {
+      const bool fits = end - lineStart <= kLongestLine;
+      lines += fits ? ' ' : '\n';
+      if (!fits) lineStart = start;
+    }
+    lines.append(text, start, end - start);
+    start = end + 1;
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), nullptr);
 }
 
 }  // namespace qm
