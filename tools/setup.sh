@@ -6,7 +6,7 @@ GAME_PACKAGES=(
   nlohmann-json3-dev libfmt-dev libglm-dev libcli11-dev libgtest-dev libgmock-dev
   python3 python3-jinja2 librsvg2-bin abcmidi fluidsynth timgm6mb-soundfont sox
 )
-TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox clang-format)
+TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox util-linux clang-format)
 
 # install_packages PACKAGE...
 install_packages() {

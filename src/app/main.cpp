@@ -4,16 +4,19 @@
 #include <cstdlib>
 
 #include "app/setup.h"
+#include "engine/core/folder_hold.h"
 #include "engine/run/application.h"
 #include "engine/run/window_loop.h"
+#include "platform/desktop/data_folder.h"
 #include "platform/desktop/desktop_host.h"
 
 namespace {
 
-std::string DefaultDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return fmt::format("{}/quillmere", data);
-  const char* home = std::getenv("HOME");
-  return fmt::format("{}/.local/share/quillmere", home ? home : ".");
+// Said on standard error and on screen, for a player who started the game from a menu.
+int Refuse(const std::string& reason) {
+  fmt::print(stderr, "quillmere: {}\n", reason);
+  qm::ShowOnScreen("Quillmere", reason);
+  return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -22,7 +25,6 @@ int main(int argc, char** argv) try {
   using namespace qm;
 
   Environment environment;
-  environment.dataFolder = DefaultDataFolder();
   environment.resourceFolders = {PackagedResourceFolder()};
   bool dev = false;
   std::string size;
@@ -41,11 +43,21 @@ int main(int argc, char** argv) try {
     return app.exit(success);
   }
 
-  environment.host = std::make_shared<DesktopHost>(dev);
   WindowOptions window{"Quillmere", "UI/AppIcon", std::nullopt};
   if (!size.empty()) window.size = ParseSize(size);
+  if (environment.dataFolder.empty()) {
+    const std::optional<std::string> folder = DesktopDataFolder();
+    if (!folder) return Refuse("there is no home folder to keep progress in: give --data-dir a folder");
+    environment.dataFolder = *folder;
+  }
+  // Before the window opens, so that a second copy is refused at once and reads no record.
+  const DataFolderHold hold(environment.dataFolder);
+
+  environment.host = std::make_shared<DesktopHost>(dev);
   RunInWindow(environment, MakeGameSetup(), window);
   return EXIT_SUCCESS;
+} catch (const qm::DataFolderInUse& refusal) {
+  return Refuse(refusal.what());
 } catch (const std::exception& error) {
   fmt::print(stderr, "quillmere: {}\n", error.what());
   return EXIT_FAILURE;

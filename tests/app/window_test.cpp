@@ -1,7 +1,10 @@
 // The game as a player starts it: the program's options, and a real window with a real pointer.
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <poll.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -47,9 +51,16 @@ Finished RunShell(const std::string& command) {
 
 std::string Program(std::string_view name) { return fmt::format("'{}/../{}'", PackagedResourceFolder(), name); }
 
+// The game, on that folder, where it cannot open its window nor wait on a message box.
+std::string GameWithoutDisplay(const std::string& folder) {
+  return fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {} --data-dir '{}'", Program("quillmere"),
+                     folder);
+}
+
 TEST(Programs, SayInOneLineWhatIsWrong) {
+  const TemporaryFolder data;
   const std::pair<std::string, std::string> cases[] = {
-      {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + Program("quillmere"), "no display"},
+      {GameWithoutDisplay(data.Path()), "no display"},
       {Program("quillmere") + " --size huge", "\"huge\" is not a size"},
       {Program("quillmere") + " --fast", "--fast"},
       {"echo 'wait soon' | " + Program("playtest") + " script -", "line 1 (wait soon)"},
@@ -93,11 +104,98 @@ class Background {
   }
 
   std::FILE* Output() const { return output_; }
+  int Process() const { return process_; }
+  // Waits for the program's end, by which it holds nothing, and returns its exit status, or the signal that ended it.
+  int End() const {
+    siginfo_t end{};
+    waitid(P_PID, static_cast<id_t>(process_), &end, WEXITED | WNOWAIT);  // reaped by pclose
+    return end.si_status;
+  }
 
  private:
   std::FILE* output_ = nullptr;
   int process_ = 0;
 };
+
+std::string ReadToEnd(std::FILE* file) {
+  std::string text;
+  for (std::array<char, 4096> buffer{}; const size_t count = std::fread(buffer.data(), 1, buffer.size(), file);) {
+    text.append(buffer.data(), count);
+  }
+  return text;
+}
+
+// playtest as the first copy on a data folder. It holds the folder before it opens its script, which is a pipe: once
+// the test has opened the other end, the folder is held, with no wait on the clock.
+class FirstCopy {
+ public:
+  explicit FirstCopy(const std::string& folder)
+      : script_(pipes_.Path() + "/script"),
+        copy_(fmt::format("{} --data-dir '{}' script '{}' 2>&1", Program("playtest"), folder, MakePipe(script_))) {
+    constexpr int kTriesASecond = 100;
+    for (int tries = 0; (writer_ = open(script_.c_str(), O_WRONLY | O_NONBLOCK)) < 0; ++tries) {
+      if (tries > kSecondsToOpen * kTriesASecond) throw std::runtime_error("playtest did not open its script");
+      usleep(1'000'000 / kTriesASecond);
+    }
+  }
+  FirstCopy(const FirstCopy&) = delete;
+  FirstCopy& operator=(const FirstCopy&) = delete;
+  ~FirstCopy() {
+    if (writer_ >= 0) close(writer_);
+  }
+
+  // Plays these lines to the end of the script. Returns what it printed, and its exit status.
+  std::pair<std::string, int> Finish(std::string_view lines) {
+    EXPECT_EQ(write(writer_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    close(std::exchange(writer_, -1));
+    std::string output = ReadToEnd(copy_.Output());
+    return {std::move(output), copy_.End()};
+  }
+  void Kill() const {
+    kill(copy_.Process(), SIGKILL);
+    copy_.End();
+  }
+
+ private:
+  static constexpr int kSecondsToOpen = 300;  // a sanitized playtest on a busy machine starts slowly
+
+  static const std::string& MakePipe(const std::string& path) {
+    if (mkfifo(path.c_str(), S_IRUSR | S_IWUSR) != 0) throw std::runtime_error("cannot make " + path);
+    return path;
+  }
+
+  TemporaryFolder pipes_;
+  std::string script_;
+  Background copy_;
+  int writer_ = -1;
+};
+
+// Whichever way the first copy ends, the next one starts: the game as far as its window, which it cannot open here.
+TEST(Programs, RefuseASecondCopyOnAFolderUntilTheFirstHasEndedEvenByAKill) {
+  const TemporaryFolder data;
+  const std::string game = GameWithoutDisplay(data.Path());
+  const std::string playtest =
+      fmt::format("echo state | {} --data-dir '{}' script -", Program("playtest"), data.Path());
+  for (const bool killed : {false, true}) {
+    FirstCopy first(data.Path());
+    for (const std::string& second : {game, playtest}) {
+      const Finished run = RunShell(second);
+      EXPECT_EQ(run.status, 1) << second;
+      EXPECT_THAT(run.output, HasSubstr(fmt::format("another copy of the game is playing on {}", data.Path())));
+      EXPECT_EQ(std::ranges::count(run.output, '\n'), 1) << run.output;
+    }
+    if (killed) {
+      first.Kill();
+    } else {
+      const auto [output, status] = first.Finish("state\n");
+      EXPECT_EQ(status, 0) << output;
+      EXPECT_THAT(output, HasSubstr(R"({"scene":"MainScene")")) << "the first copy went on";
+    }
+    const Finished next = RunShell(playtest);
+    EXPECT_EQ(next.status, 0) << next.output;
+    EXPECT_THAT(RunShell(game).output, HasSubstr("no display"));
+  }
+}
 
 // An X server of the test's own, as large as the window unless told otherwise.
 class VirtualScreen {
@@ -166,6 +264,85 @@ TEST(Programs, PutTheWholeWindowInsideTheScreenAndKeepItsShape) {
     const Shown shown = StartUntilTheWindowShows("--size " + asked);
     EXPECT_EQ(where(shown.size, shown.corner), where(size, (glm::ivec2(screenSize) - size) / 2))
         << asked << " on a screen of " << screenSize.x << "x" << screenSize.y;
+  }
+}
+
+// A player who starts the game from a menu sees no standard error, so a second game says why it stops in a message box.
+TEST(Programs, HoldTheirFolderWhileTheGameRunsAndSaySoOnScreen) {
+  const VirtualScreen screen;
+  const TemporaryFolder data;
+  const std::string game = fmt::format("{} --data-dir '{}'", Program("quillmere"), data.Path());
+  const std::string playtest =
+      fmt::format("echo state | {} --data-dir '{}' script -", Program("playtest"), data.Path());
+  const Background first(game + " >/dev/null 2>&1");
+  ASSERT_EQ(RunShell(fmt::format("timeout {} xdotool search --sync --name Quillmere", kSecondsToShow)).status, 0);
+
+  {
+    const std::string errors = data.Path() + "/errors";
+    const Background second(fmt::format("{} 2>'{}'", game, errors));
+    // The box has no class, unlike the game's window, of which a second one would be a second copy playing.
+    const auto shown = [](std::string_view windows, std::string_view kind) {
+      size_t count = 0;
+      for (size_t at = windows.find(kind); at != std::string_view::npos; at = windows.find(kind, at + 1)) ++count;
+      return count;
+    };
+    constexpr int kLooksASecond = 10;
+    std::string windows;
+    for (int looks = 0; looks < kSecondsToShow * kLooksASecond; ++looks) {
+      windows = RunShell("xwininfo -root -children").output;
+      if (shown(windows, R"("Quillmere": ())") > 0) break;
+      ASSERT_LT(shown(windows, R"("Quillmere": (")"), 2) << "a second copy plays:\n" << windows;
+      usleep(1'000'000 / kLooksASecond);
+    }
+    ASSERT_GT(shown(windows, R"("Quillmere": ())"), 0) << "no message box:\n" << windows;
+    EXPECT_THAT(ReadFile(errors).value_or(""), HasSubstr("another copy of the game is playing on"));
+  }
+  EXPECT_EQ(RunShell(playtest).status, 1);
+
+  kill(first.Process(), SIGKILL);
+  first.End();
+  const Finished next = RunShell(playtest);
+  EXPECT_EQ(next.status, 0) << next.output;
+}
+
+// Without --data-dir the game keeps progress where the desktop says, which an empty or a relative folder never is, and
+// never under the folder it was started from; with no home at all it asks for --data-dir.
+TEST(Programs, KeepProgressWhereTheDesktopSaysAndNeverInTheStartingFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "runs the game as other users, which takes root";
+  uid_t stranger = 40000;  // a user that the system's user database does not know
+  while (getpwuid(stranger)) ++stranger;
+  const passwd* nobody = getpwnam("nobody");
+  ASSERT_TRUE(nobody && nobody->pw_dir);
+  const std::string asNobody =
+      fmt::format("setpriv --reuid={0} --regid={1} --clear-groups", nobody->pw_uid, nobody->pw_gid);
+
+  struct Case {
+    std::string environment;  // all that the game is given; {0} is a home of the case's own
+    std::string lockedFile;   // where the game then holds its data folder
+    std::string said;
+  };
+  const Case cases[] = {
+      {"XDG_DATA_HOME={0}/data HOME={0}", "{0}/data/quillmere/Lock", "no display"},
+      {"HOME={0}", "{0}/.local/share/quillmere/Lock", "no display"},
+      {"XDG_DATA_HOME= HOME={0}", "{0}/.local/share/quillmere/Lock", "no display"},
+      // The home that the user database gives nobody, which nobody may not make.
+      {"XDG_DATA_HOME=data HOME=home " + asNobody, "", fmt::format("{}/.local/share/quillmere", nobody->pw_dir)},
+      {fmt::format("setpriv --reuid={0} --regid={0} --clear-groups", stranger), "",
+       "there is no home folder to keep progress in: give --data-dir a folder"},
+  };
+  for (const auto& [given, locked, said] : cases) {
+    const TemporaryFolder home;
+    const TemporaryFolder start;
+    chmod(start.Path().c_str(), S_IRWXU | S_IRWXG | S_IRWXO);  // whoever the game runs as could write there
+    const std::string environment = fmt::format(fmt::runtime(given), home.Path());
+    const Finished run =
+        RunShell(fmt::format("cd '{}' && env -i {} {}", start.Path(), environment, Program("quillmere")));
+    EXPECT_EQ(run.status, 1) << environment;
+    EXPECT_THAT(run.output, HasSubstr(said)) << environment;
+    if (!locked.empty()) {
+      EXPECT_TRUE(std::filesystem::exists(fmt::format(fmt::runtime(locked), home.Path()))) << environment << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(start.Path())) << environment;
   }
 }
 

@@ -71,6 +71,15 @@ TEST(LevelSeries, PrintsTheSameTableForAnyNumberOfJobs) {
   EXPECT_THAT(alone.str(), testing::MatchesRegex("level,.*\n1,1,won,.*\n1,2,won,.*\n2,1,won,.*\n2,2,won,.*\n"));
 }
 
+// Jobs side by side on one data folder would write over each other's records.
+TEST(LevelSeries, RefusesJobsSideBySideOnOneDataFolder) {
+  const TemporaryFolder data;
+  std::ostringstream out;
+  const LevelSeries series{.first = {.options = {.dataFolder = data.Path()}}, .lastLevel = 2, .jobs = 2};
+  EXPECT_THROW(PlayLevels(series, out), std::invalid_argument);
+  EXPECT_EQ(PlayLevels({.first = series.first, .lastLevel = 2}, out), 0) << "one job at a time plays on it";
+}
+
 TEST(LevelSeries, TellsALostAStuckAndAFaultyLevelApart) {
   nlohmann::json lost = nlohmann::json::parse(PackagedText(LevelPath(7)));
   lost["Objective"]["imove"] = 1;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
 #include "board/scene/flow/game_scene.h"
@@ -97,6 +98,10 @@ LevelReport PlayLevel(const LevelRun& run) {
 }
 
 int PlayLevels(const LevelSeries& series, std::ostream& out) {
+  // Jobs side by side on one folder would write over each other's records, and report sound levels as failing.
+  if (series.jobs > 1 && !series.first.options.dataFolder.empty()) {
+    throw std::invalid_argument("jobs side by side cannot share one data folder: leave out --data-dir or --jobs");
+  }
   const int count = (series.lastLevel - series.first.level + 1) * series.runs;
   out << "level,seed,result,moves_used,score,stars,frames" << std::endl;
   std::vector<std::unique_ptr<Worker>> workers;

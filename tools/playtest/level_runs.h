@@ -36,6 +36,7 @@ struct LevelSeries {
 };
 
 // Prints CSV in the order of levels and seeds, and reasons to standard error. Returns how many runs were not sound.
+// Refuses jobs side by side on a data folder given in the options, as they would write over each other.
 int PlayLevels(const LevelSeries& series, std::ostream& out);
 
 }  // namespace qm

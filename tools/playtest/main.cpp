@@ -5,9 +5,11 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <optional>
 
 #include "data/player/user_data.h"
 #include "data/player/user_data_difficult.h"
+#include "engine/core/folder_hold.h"
 #include "engine/core/time.h"
 #include "engine/run/window_loop.h"
 #include "playtest/bench.h"
@@ -227,6 +229,12 @@ int main(int argc, char** argv) try {
   app.require_subcommand(1)->fallthrough();
   RunOptions options;
   AddRunOptions(app, options);
+  // Taken once the options are read and before any command runs, so that a run refused on a folder that a copy of the
+  // game holds reads no record; the processes that a command forks share it.
+  std::optional<DataFolderHold> hold;
+  app.parse_complete_callback([&] {
+    if (!options.dataFolder.empty()) hold.emplace(options.dataFolder);
+  });
 
   std::string script;
   CLI::App* command = app.add_subcommand("script", "Run a script");
