@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "data/records/count_down.h"
+#include "data/records/stored.h"
 #include "engine/run/application.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/ui_manager.h"
@@ -387,6 +388,13 @@ TEST(MapRecords, EditedOutOfRangePlayAsTheGameCouldHaveStoredThem) {
          EXPECT_TRUE(game.Shows("LevelBox/Full"));
          game.User().AddNexMagicBoxLevel();
          EXPECT_EQ(game.User().GetNexMagicBoxLevel(), 20);
+       }},
+      {"Activity", NumberedKey("XianshibaoxiangYaoshiNum_", UserData::GetXinshibaoxiangNum()), -1, 26, none,
+       [](MapGame& game) {
+         game.User().AddXianshibaoxiangYaoshiNum(2);
+         game.Tap("Xianshi");
+         game.WaitForWindow("XianshibaoxiangWindow");
+         EXPECT_EQ(game.Says("UnFullProgress/Label"), "2/10");
        }},
       {"Activity", "JinzhuGold", -1, 40, none, says("Jinzhu/Label", "空的")},
       {"Activity", "JinzhuGold", kMax, 40, none, [](MapGame& game) { EXPECT_TRUE(game.Shows("JinzhuFull")); }},

@@ -69,6 +69,7 @@ std::vector<ShownAmount> Amounts() {
       {"LevelBox/Nomal/Label", Reads::Number, UserData::GetUseMagicBox(),
        user.GetUserSelectLevel() + UserData::GetUseMagicBox()},
       {"Jinzhu/Label", Reads::Number, 0, UserData::GetJinzhuMaxGold()},
+      {"UnFullProgress/Label", Reads::Number, 0, UserData::GetXianshibaoxiangNeedYaoshiNum()},
       {"BtnPlay/Label"},
   };
   for (int id = 1; id <= UserData::kBoosterCount; ++id) {

@@ -1,6 +1,6 @@
-// The amounts that the labels of the map, the play window and the booster bar show, held to what the game itself could
-// have stored: whatever a record holds, none is below 0, no life is further off than the game's own time and no
-// chest further on than the game could have set it.
+// The amounts that the labels of the map, the play window, the timed chest and the booster bar show, held to what the
+// game itself could have stored: whatever a record holds, none is below 0, no life is further off than the game's own
+// time and no chest further on than the game could have set it.
 #pragma once
 
 namespace qm {
