@@ -321,15 +321,17 @@ TEST(MapRecords, EditedOutOfRangePlayAsTheGameCouldHaveStoredThem) {
     return [=](MapGame& game) { EXPECT_EQ(game.Says(path), text); };
   };
   const auto none = [](MapGame&) {};
-  const auto playsTheChampionLevel = [](MapGame& game) {
-    EXPECT_EQ(game.Says("BtnPlay/Label"), "冠军关卡0");
-    const std::string error = game.CatchError([&] {
-      game.Tap("BtnPlay");
-      game.WaitForWindow("PlayWindow");
-      game.Tap("BtnPlay");
-      game.WaitForScene("GameScene");
-    });
-    EXPECT_EQ(error, "");
+  const auto playsTheChampionLevel = [](const char* label) {
+    return [=](MapGame& game) {
+      EXPECT_EQ(game.Says("BtnPlay/Label"), label);
+      const std::string error = game.CatchError([&] {
+        game.Tap("BtnPlay");
+        game.WaitForWindow("PlayWindow");
+        game.Tap("BtnPlay");
+        game.WaitForScene("GameScene");
+      });
+      EXPECT_EQ(error, "");
+    };
   };
   const auto lifeComesBack = [](MapGame& game) {
     EXPECT_EQ(game.Says("LifeCounter/Label"), "05:00");
@@ -398,8 +400,9 @@ TEST(MapRecords, EditedOutOfRangePlayAsTheGameCouldHaveStoredThem) {
        }},
       {"Activity", "JinzhuGold", -1, 40, none, says("Jinzhu/Label", "空的")},
       {"Activity", "JinzhuGold", kMax, 40, none, [](MapGame& game) { EXPECT_TRUE(game.Shows("JinzhuFull")); }},
-      {"UserData", stage, -1, 1500, none, playsTheChampionLevel},
-      {"UserData", stage, kMin, 1500, none, playsTheChampionLevel},
+      {"UserData", stage, -1, 1500, none, playsTheChampionLevel("冠军关卡0")},
+      {"UserData", stage, kMin, 1500, none, playsTheChampionLevel("冠军关卡0")},
+      {"UserData", stage, kMax, 1500, none, playsTheChampionLevel("冠军关卡2147483647")},
       {"UserData", "UserBoxLifeStr", hugeInbox, 3, none,
        [](MapGame& game) {
          EXPECT_EQ(game.Says("InboxBadge/Label"), "20");
