@@ -5,7 +5,10 @@
 
 #include <csignal>
 #include <functional>
+#include <limits>
 
+#include "data/records/count_down.h"
+#include "data/records/stored.h"
 #include "engine/run/application.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/ui/ui_manager.h"
@@ -301,6 +304,127 @@ TEST(MapBackKey, AsksBeforeQuittingAndLeavesAChestOpen) {
   game.WaitForWindow("TreasureChestWindow");
   game.Back();
   EXPECT_THAT(game.Windows(), ElementsAre("TreasureChestWindow"));
+}
+
+// A record is a file that a player can edit. Whatever it holds, the map shows and plays each value as one that the game
+// could have stored: amounts never below 0, a life back in the game's own time, infinite lives for no more than a day,
+// the champion level playable, the inbox no fuller than it can be, and the level chest at most ten levels on.
+TEST(MapRecords, EditedOutOfRangePlayAsTheGameCouldHaveStoredThem) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kLifePeriod = 5 * 60;
+  constexpr int kDay = 24 * 3600;
+  std::string hugeInbox;
+  for (int index = 0; index < 100000; ++index) hugeInbox += fmt::format("{}#胜利界面获得|", index);
+  const std::string stage = "UserStageLevel_" + std::string(Application::Version());
+  const auto says = [](const char* path, const char* text) {
+    return [=](MapGame& game) { EXPECT_EQ(game.Says(path), text); };
+  };
+  const auto none = [](MapGame&) {};
+  const auto playsTheChampionLevel = [](const char* label) {
+    return [=](MapGame& game) {
+      EXPECT_EQ(game.Says("BtnPlay/Label"), label);
+      const std::string error = game.CatchError([&] {
+        game.Tap("BtnPlay");
+        game.WaitForWindow("PlayWindow");
+        game.Tap("BtnPlay");
+        game.WaitForScene("GameScene");
+      });
+      EXPECT_EQ(error, "");
+    };
+  };
+  const auto lifeComesBack = [](MapGame& game) {
+    EXPECT_EQ(game.Says("LifeCounter/Label"), "05:00");
+    game.MoveClock(kLifePeriod);
+    game.Step();
+    EXPECT_EQ(game.Says("LifeCounter/Count"), "5");
+  };
+  const auto infiniteLivesEndInADay = [](MapGame& game) {
+    EXPECT_EQ(game.Says("LifeCounter/Label"), "24:00:00");
+    game.MoveClock(kDay);
+    game.Step();
+    EXPECT_FALSE(game.Shows("InfiniteIcon"));
+  };
+  const struct {
+    const char* record;
+    std::string key;
+    SingleField value;
+    int completed;
+    std::function<void(MapGame&)> before;
+    std::function<void(MapGame&)> check;
+  } rows[] = {
+      {"UserData", "UserGold", -1, 3, none, says("GoldCounter/Label", "0")},
+      {"UserData", "UserGold", kMin, 3, none,
+       [](MapGame& game) {
+         game.User().AddUserGold(5);
+         EXPECT_EQ(game.Says("GoldCounter/Label"), "5");
+       }},
+      {"UserData", "UserGold", kMax, 3, none,
+       [](MapGame& game) {
+         game.User().AddUserGold(5);
+         EXPECT_EQ(game.Says("GoldCounter/Label"), "2147483647");
+       }},
+      {"UserData", "StarBox", kMin, 3, none, says("StarBox/Nomal/Label", "0/20")},
+      {"UserData", "StarBox", -1, 3, none,
+       [](MapGame& game) {
+         game.User().AddUserStarBox();
+         EXPECT_EQ(game.User().GetUserStarBox(), 1);
+       }},
+      {"UserData", "UserPropByID_1", -1, 20, none,
+       [](MapGame& game) {
+         game.Tap("BtnPlay");
+         game.WaitForWindow("PlayWindow");
+         game.Wait(0.5f);
+         EXPECT_TRUE(game.Shows("selectProp1/propAddIcon"));
+         EXPECT_FALSE(game.Shows("selectProp1/propNum"));
+       }},
+      {"UserData", "UserPropByID_4", kMin, 20, none,
+       [](MapGame& game) {
+         game.User().AddUserPropByID(4, 2);
+         game.User().DelUsePropByID(4);
+         EXPECT_EQ(game.User().GetUserPropByID(4), 1);
+       }},
+      {"UserData", "NexMagicBoxLevel", kMax, 23, none, says("LevelBox/Nomal/Label", "关卡 30")},
+      {"UserData", "NexMagicBoxLevel", kMin, 23, none,
+       [](MapGame& game) {
+         EXPECT_TRUE(game.Shows("LevelBox/Full"));
+         game.User().AddNexMagicBoxLevel();
+         EXPECT_EQ(game.User().GetNexMagicBoxLevel(), 20);
+       }},
+      {"Activity", NumberedKey("XianshibaoxiangYaoshiNum_", UserData::GetXinshibaoxiangNum()), -1, 26, none,
+       [](MapGame& game) {
+         game.User().AddXianshibaoxiangYaoshiNum(2);
+         game.Tap("Xianshi");
+         game.WaitForWindow("XianshibaoxiangWindow");
+         EXPECT_EQ(game.Says("UnFullProgress/Label"), "2/10");
+       }},
+      {"Activity", "JinzhuGold", -1, 40, none, says("Jinzhu/Label", "空的")},
+      {"Activity", "JinzhuGold", kMax, 40, none, [](MapGame& game) { EXPECT_TRUE(game.Shows("JinzhuFull")); }},
+      {"UserData", stage, -1, 1500, none, playsTheChampionLevel("冠军关卡0")},
+      {"UserData", stage, kMin, 1500, none, playsTheChampionLevel("冠军关卡0")},
+      {"UserData", stage, kMax, 1500, none, playsTheChampionLevel("冠军关卡2147483647")},
+      {"UserData", "UserBoxLifeStr", hugeInbox, 3, none,
+       [](MapGame& game) {
+         EXPECT_EQ(game.Says("InboxBadge/Label"), "20");
+         game.User().DelUserBoxLife(0);
+         EXPECT_EQ(game.Says("InboxBadge/Label"), "19");
+       }},
+      {"CountDownTimer", "CoolDownTime_Life", kMax, 3, [](MapGame& game) { game.User().DelUserLife(1); },
+       lifeComesBack},
+      {"CountDownTimer", "CoolDownTime_Life", kMin, 3, [](MapGame& game) { game.User().DelUserLife(1); },
+       lifeComesBack},
+      {"CountDownTimer", "CoolDownTime_InfiniteLife", kMax, 3,
+       [](MapGame& game) { game.User().AddInfiniteLifeTime(30); }, infiniteLivesEndInADay},
+  };
+  for (const auto& [record, key, value, completed, before, check] : rows) {
+    SCOPED_TRACE(testing::Message() << key << " = " << value.m_content.substr(0, 20));
+    MapGame game(completed);
+    before(game);
+    RecordManager::SaveRecord(record, key, value);
+    CountDownTimerManager::Instance()->ClearAllCountDown();
+    game.EnterReady();
+    check(game);
+  }
 }
 
 }  // namespace

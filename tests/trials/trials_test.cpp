@@ -10,6 +10,8 @@
 
 #include "data/player/user_data.h"
 #include "engine/core/files.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "framework/ui/ui_manager.h"
 #include "map/fly_in/reward_ledger.h"
 #include "playtest/board_driver.h"
@@ -21,6 +23,7 @@
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutations.h"
 #include "playtest/trials/saves.h"
+#include "playtest/trials/shown_amounts.h"
 #include "windows/chest/chest_table.h"
 
 namespace qm {
@@ -136,6 +139,33 @@ TEST(Mutations, OfEachKindGiveADefaultOrAClearError) {
     EXPECT_GT(report.taken, 0);
     EXPECT_GT(report.refused, 0);
     EXPECT_EQ(report.played, 2);
+  }
+}
+
+// The record trial plants values out of range, which the game must show as ones it could have stored; a label that
+// shows one as it stands is a fault.
+TEST(Mutations, NoticeALabelThatShowsAnAmountOutOfRange) {
+  GameDriver game;
+  SkipAhead(game, 42);  // the piggy bank shows, and the level chest waits for level 50
+  game.WaitForScene("LevelScene");
+  UserData::Instance()->DelUserLife(1);
+  game.Step();
+  EXPECT_NO_THROW(CheckShownAmounts());
+  const std::pair<const char*, const char*> shown[] = {
+      {"GoldCounter/Label", "-1"},
+      {"StarBox/Nomal/Label", "-2147483645/20"},
+      {"LifeCounter/Label", "35791387:11"},
+      {"LevelBox/Nomal/Label", "关卡 2147483647"},
+      {"Jinzhu/Label", "-1"},
+      {"BtnPlay/Label", "冠军关卡-1"},
+  };
+  for (const auto& [label, text] : shown) {
+    ASSERT_TRUE(Scenes::Find(label)) << label;
+    const Ref<Text> face = Scenes::Find(label)->Get<Text>();
+    const std::string sound = face->GetText();
+    face->SetText(text);
+    EXPECT_THROW(CheckShownAmounts(), PlaytestFailure) << label;
+    face->SetText(sound);
   }
 }
 

@@ -60,9 +60,9 @@ void UserData::AddUserLevel() {
   SetUserLevel(GetUserLevel() + 1);
 }
 
-int UserData::GetUserStageLevel() const { return Stage().Get(); }
+int UserData::GetUserStageLevel() const { return std::max(Stage().Get(), 0); }
 void UserData::SetUserStageLevel(int level) { Stage().Set(level); }
-void UserData::AddUserStageLevel() { Stage().Add(); }
+void UserData::AddUserStageLevel() { Stage().Set(Saturate(GetUserStageLevel() + std::int64_t{1})); }
 
 void UserData::SetScore(int score, int threeStarScore) {
   toScore = score;
@@ -108,7 +108,7 @@ void UserData::AddWinningStreak() {
   if (OpenWinningStreak()) WinningStreak().Add();
 }
 
-int UserData::GetUserGold() const { return Gold().Get(); }
+int UserData::GetUserGold() const { return std::max(Gold().Get(), 0); }
 
 void UserData::SetUserGold(int gold) {
   if (gold < 0) Debug::Log("====== 用户金币出现负数，请检查是否操作有误 ======");

@@ -1,7 +1,8 @@
 // The player's progress and possessions. Every change is saved at once. The public fields are not saved: through them
 // the map, the board and the level windows hand a game over to each other.
 //
-// "Today" is the local month and day. Gold and counts stop at the largest int instead of overflowing.
+// "Today" is the local month and day. Gold and counts stop at the largest int instead of overflowing. Whatever a
+// record edited by hand holds, each value is read within what the game itself could have stored there.
 #pragma once
 
 #include <array>

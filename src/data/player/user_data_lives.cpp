@@ -5,6 +5,7 @@
 
 #include "data/player/user_data.h"
 #include "data/records/stored.h"
+#include "data/tables.h"
 #include "engine/core/debug.h"
 #include "framework/core/global_event.h"
 
@@ -15,6 +16,9 @@ namespace {
 constexpr const char* kLifeCountDown = "Life";
 constexpr const char* kInfiniteLifeCountDown = "InfiniteLife";
 constexpr int kSecondsPerLife = 300;
+// Bundles bought while infinite lives run add to what is left, so a stored period may be several of the longest; a
+// day's worth is more than a player has bought, and a period edited past it counts as that.
+constexpr int kMostBundlesStacked = 8;
 
 // The name under which a claimed life that finds the lives full goes back to the inbox.
 constexpr const char* kClaimedLifeName = "胜利界面获得";
@@ -52,11 +56,20 @@ void StoreTogether(std::initializer_list<std::pair<std::string, SingleField>> ce
 
 void RaiseLifeChange() { GlobalEvent::DispatchEvent(GameEventEnum::LifeChange); }
 
-// Null unless infinite lives are running.
+int LongestInfiniteLives() {
+  int minutes = 0;
+  for (const auto& bundle : DataConfigGameShop::Instance()->Rows())
+    minutes = std::max(minutes, bundle.Int(ConfigGameShopType::LifeTime));
+  return Saturate(std::int64_t{minutes} * 60 * kMostBundlesStacked);
+}
+
+// Null unless infinite lives are running. A period longer than the game grants counts as the longest.
 std::shared_ptr<CountDown> InfiniteLives() {
   const Ref<CountDownTimerManager> manager = CountDownTimerManager::Instance();
   const std::shared_ptr<CountDown> countDown = manager ? manager->GetCountDownTimer(kInfiniteLifeCountDown) : nullptr;
-  return countDown && !countDown->IsTimeUp() ? countDown : nullptr;
+  if (!countDown) return nullptr;
+  countDown->CoolDownTime = std::min(countDown->CoolDownTime, LongestInfiniteLives());
+  return countDown->IsTimeUp() ? nullptr : countDown;
 }
 
 }  // namespace
@@ -100,16 +113,27 @@ void UserData::UpdataUserLife() {
   CountDownTimerManager::Instance()->ResetCountDownTimer(kLifeCountDown, 0);
 }
 
+// A life takes the game's own time to come back, whatever length the record holds.
 std::shared_ptr<CountDown> UserData::GetLifeCountDown() {
-  return CountDownTimerManager::Instance()->GetOrAddCountDownTimer(kLifeCountDown, kSecondsPerLife);
+  std::shared_ptr<CountDown> countDown =
+      CountDownTimerManager::Instance()->GetOrAddCountDownTimer(kLifeCountDown, kSecondsPerLife);
+  countDown->CoolDownTime = kSecondsPerLife;
+  return countDown;
 }
 
+// Read no further than the inbox can hold: a text edited by hand may run to megabytes.
 std::vector<BoxLife> UserData::GetUserBoxLife() const {
+  const SingleField* cell = RecordManager::GetData(kRecord).Find(Inbox().key);
+  std::string_view text = cell ? std::string_view(cell->m_content) : std::string_view();
   std::vector<BoxLife> entries;
-  for (const std::string& entry : ParseTool::Split(Inbox().Get(), '|')) {
-    const std::vector<std::string> parts = ParseTool::Split(entry, '#');
-    const std::optional<int> index = ParseTool::TryParse<int>(parts[0]);
-    if (index && parts.size() >= 2) entries.push_back({*index, parts[1]});
+  while (!text.empty() && std::ssize(entries) < kMaxBoxLives) {
+    const std::string_view entry = text.substr(0, text.find('|'));
+    text.remove_prefix(std::min(entry.size() + 1, text.size()));
+    const size_t mark = entry.find('#');
+    if (mark == entry.npos) continue;
+    const std::string_view name = entry.substr(mark + 1);
+    const std::optional<int> index = ParseTool::TryParse<int>(entry.substr(0, mark));
+    if (index) entries.push_back({*index, std::string(name.substr(0, name.find('#')))});
   }
   return entries;
 }
@@ -164,7 +188,7 @@ void UserData::AddInfiniteLifeTime(float minute) {
   const std::shared_ptr<CountDown> running = InfiniteLives();
   const std::int64_t seconds = static_cast<std::int64_t>(minute * 60) + (running ? running->GetCurrentTime() : 0);
   const Ref<CountDownTimerManager> manager = CountDownTimerManager::Instance();
-  manager->AddCountDownTimer(kInfiniteLifeCountDown, Saturate(seconds));
+  manager->AddCountDownTimer(kInfiniteLifeCountDown, std::min(Saturate(seconds), LongestInfiniteLives()));
   manager->ResetCountDownTimer(kInfiniteLifeCountDown, 0);
 }
 

@@ -43,12 +43,15 @@ Stored<int> PiggyBankGold() { return {"Activity", "JinzhuGold"}; }
 Stored<int> SigninDay() { return {"UserData", "SigninNum", 1}; }
 Stored<bool> SignedInToday() { return {"UserData", DatedKey("SigninDay")}; }
 
+// From what the player is seen to have, so that an amount edited out of range is not added to.
+void Add(const Stored<int>& stored, int held, std::int64_t amount) { stored.Set(Saturate(held + amount)); }
+
 bool IsStartBooster(int id) { return id >= 1 && id <= UserData::kStartBoosterCount; }
 
 }  // namespace
 
-int UserData::GetUserPropByID(int id) const { return Booster(id).Get(); }
-void UserData::AddUserPropByID(int id, int num) { Booster(id).Add(num); }
+int UserData::GetUserPropByID(int id) const { return std::max(Booster(id).Get(), 0); }
+void UserData::AddUserPropByID(int id, int num) { Add(Booster(id), GetUserPropByID(id), num); }
 void UserData::AddUserAllPropByID(int id) { Booster(id).Set(kPlentyOfBoosters); }
 void UserData::DelUseAllPropByID(int id) { Booster(id).Set(0); }
 
@@ -57,7 +60,7 @@ void UserData::DelUsePropByID(int id) {
     Debug::Log("道具用完了====== {}", id);
     return;
   }
-  Booster(id).Add(-1);
+  Add(Booster(id), GetUserPropByID(id), -1);
   AddTaskNumByType(PetTask::Boosters, 1);
 }
 
@@ -67,16 +70,24 @@ void UserData::SetSelectProp(int propid, bool selected) {
   if (IsStartBooster(propid)) selectProp_[propid - 1] = selected;
 }
 
-int UserData::GetUserStarBox() const { return ChestStars().Get(); }
-void UserData::AddUserStarBox(int stars) { ChestStars().Add(stars); }
+int UserData::GetUserStarBox() const { return std::max(ChestStars().Get(), 0); }
+void UserData::AddUserStarBox(int stars) { Add(ChestStars(), GetUserStarBox(), stars); }
 void UserData::UseStarBox() { ChestStars().Set(CanUseStarBox() ? GetUserStarBox() - GetUserStarBoxNeedNum() : 0); }
 
-int UserData::GetNexMagicBoxLevel() const { return LevelChestLevel().Get(); }
-void UserData::AddNexMagicBoxLevel() { LevelChestLevel().Add(GetUseMagicBox()); }
+// Each chest is opened at or after its level and sets the next one ten further, so none is due more than ten levels
+// after the level to play. One that is counts as the chest of the ten levels now being played, as if each had been
+// opened on time.
+int UserData::GetNexMagicBoxLevel() const {
+  const int stored = LevelChestLevel().Get();
+  const int level = GetUserSelectLevel();
+  if (stored > level + GetUseMagicBox()) return (level + GetUseMagicBox() - 1) / GetUseMagicBox() * GetUseMagicBox();
+  return std::max(stored, GetUseMagicBox());
+}
+void UserData::AddNexMagicBoxLevel() { Add(LevelChestLevel(), GetNexMagicBoxLevel(), GetUseMagicBox()); }
 
 int UserData::GetNextXinshibaoxiang() const { return TimedChestLevel().Get(); }
-int UserData::GetXianshibaoxiangYaoshiNum() const { return TimedChestKeys().Get(); }
-void UserData::AddXianshibaoxiangYaoshiNum(int keys) { TimedChestKeys().Add(keys); }
+int UserData::GetXianshibaoxiangYaoshiNum() const { return std::max(TimedChestKeys().Get(), 0); }
+void UserData::AddXianshibaoxiangYaoshiNum(int keys) { Add(TimedChestKeys(), GetXianshibaoxiangYaoshiNum(), keys); }
 std::string UserData::GetXianshibaoxiangTime() { return TimedChestCountDown()->GetCurrentTimeHMS(); }
 
 bool UserData::ShowXianshibaoxian() const {
@@ -119,7 +130,7 @@ void UserData::SetJinzhuLock() {
 bool UserData::GetJinzhuShow() const { return !GetJinzhuLock() && GetUserLevel() >= kPiggyBankFromLevel; }
 bool UserData::GetJinzhuWindowOpen() const { return !GetJinzhuLock() && PiggyBankIntroduced().Get(); }
 void UserData::SetJinzhuWindowOpen() { PiggyBankIntroduced().Set(true); }
-int UserData::GetJinzhuGold() const { return PiggyBankGold().Get(); }
+int UserData::GetJinzhuGold() const { return std::clamp(PiggyBankGold().Get(), 0, GetJinzhuMaxGold()); }
 void UserData::DelJinzhuGold() { PiggyBankGold().Set(0); }
 
 void UserData::AddJinzhuGold(int star) {

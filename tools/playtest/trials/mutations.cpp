@@ -10,9 +10,11 @@
 #include "board/rules/level_data.h"
 #include "data/player/user_data.h"
 #include "data/records/record_manager.h"
+#include "data/records/stored.h"
 #include "data/tables.h"
 #include "data/tables/data_manager.h"
 #include "engine/core/files.h"
+#include "engine/run/application.h"
 #include "engine/run/window_loop.h"
 #include "engine/scene/scenes.h"
 #include "features/tutorial/guide_script.h"
@@ -21,6 +23,7 @@
 #include "playtest/trials/monkey.h"
 #include "playtest/trials/mutator.h"
 #include "playtest/trials/saves.h"
+#include "playtest/trials/shown_amounts.h"
 
 namespace qm {
 namespace {
@@ -33,6 +36,7 @@ constexpr int kMiddleLevel = 56;  // every feature is open, and a chapter is abo
 constexpr double kPlaySeconds = HangWatch::kHangSeconds + 15;
 constexpr double kSampleSaveSeconds = 240;
 constexpr int kMostDraws = 50;
+constexpr int kHugeInbox = 100000;  // lives, where the inbox holds twenty
 
 // A sound input.
 struct Sample {
@@ -75,6 +79,35 @@ Samples PlayForRecords() {
   Samples samples = ReadFolder(game.DataFolder(), "Record");
   std::erase_if(samples, [](const Sample& sample) { return sample.Name().starts_with("PetTask"); });  // one a day
   return samples;
+}
+
+// Plants in the data folder one of the values out of range that a player may edit into a record, which the game must
+// play as one it could have stored. Returns what it planted, or nothing where the record does not parse.
+std::string PlantEditedValue(const TemporaryFolder& folder, RandomStream& dice) {
+  const std::pair<const char*, std::string> cells[] = {
+      {"UserData", "UserGold"},
+      {"UserData", "StarBox"},
+      {"UserData", NumberedKey("UserPropByID_", dice.Range(1, UserData::kBoosterCount + 1))},
+      {"UserData", "NexMagicBoxLevel"},
+      {"UserData", "UserStageLevel_" + std::string(Application::Version())},
+      {"UserData", "UserBoxLifeStr"},
+      {"Activity", "JinzhuGold"},
+      {"CountDownTimer", "CoolDownTime_Life"},
+      {"CountDownTimer", "CoolDownTime_InfiniteLife"},
+  };
+  const auto& [record, key] = cells[dice.Range(0, std::ssize(cells))];
+  SingleField value = std::array{-1, INT32_MIN, INT32_MAX}[dice.Range(0, 3)];
+  if (key == "UserBoxLifeStr") {
+    std::string inbox;
+    for (int index = 0; index < kHugeInbox; ++index) inbox += fmt::format("{}#胜利界面获得|", index);
+    value = std::move(inbox);
+  }
+  const std::string file = fmt::format("Record/{}.json", record);
+  std::optional<RecordTable> table = RecordTable::Analysis(ReadFile(folder.Path() + "/" + file).value_or(""));
+  if (!table) return "";
+  table->SetRecord(key, value);
+  folder.Write(file, RecordTable::Serialize(*table));
+  return fmt::format(" planted {} {} {:?};", record, key, value.m_content.substr(0, 24));
 }
 
 Samples BridgeMessages() {
@@ -135,7 +168,7 @@ class Trial {
       // The game has to get past a refused file too.
       if (!plays || (!taken && dice.Range(0, 10) > 0)) continue;
       ++tally.counts[kPlayed];
-      return Play(sample, mutant.text, seed);
+      return Play(sample, mutant.text, seed, dice, tally);
     }
   }
 
@@ -199,7 +232,7 @@ class Trial {
     return *idle_;
   }
 
-  void Play(const Sample& sample, const std::string& text, std::uint64_t seed) {
+  void Play(const Sample& sample, const std::string& text, std::uint64_t seed, RandomStream& dice, Tally& tally) {
     idle_.reset();
     const TemporaryFolder folder;
     RunOptions options = run_.options;
@@ -208,6 +241,7 @@ class Trial {
       for (const Sample& other : samples_) options.dataFolder = folder.Write(other.path, other.text);
     }
     if (run_.kind != InputKind::bridge) options.resourceFolders.push_back(folder.Write(sample.path, text));
+    if (run_.kind == InputKind::record) tally.Begin(tally.task.data() + PlantEditedValue(folder, dice));
 
     GameDriver game(options);
     std::string hang;
@@ -232,6 +266,7 @@ class Trial {
     for (int second = 0; second < kPlaySeconds; ++second) {
       if (run_.kind == InputKind::bridge) Send(sample, text);
       monkey.Play(1);
+      if (run_.kind == InputKind::record) CheckShownAmounts();
     }
   }
 
