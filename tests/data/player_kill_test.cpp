@@ -10,6 +10,7 @@
 #include "data/records/record_manager.h"
 #include "engine/core/files.h"
 #include "playtest/game_driver.h"
+#include "support/daily_values.h"
 #include "support/kill_after_saves.h"
 
 namespace qm {
@@ -102,6 +103,44 @@ TEST(PlayerKill, ASignInOnANewDayIsNotMadeAgainOnAClockSetBack) {
       EXPECT_EQ(User().GetSigninNum(), static_cast<int>(signedDays().size()) + 1);
       if (!killed) break;
     }
+  }
+}
+
+// What was counted on a date a year before is gone once the game's day has reached it again, whatever save a kill cuts
+// on that day, and of what is counted then, each value that had landed is kept by the next start: those taken before
+// the kill, in the order in which they were taken.
+TEST(PlayerKill, AYearOnNoSaveLeavesLastYearsDayCountingOrLosesTodays) {
+  const double lastYear = RunOptions{}.now;
+  const auto yearOn = static_cast<double>(DateTime{2027, 5, 7, 0, 1}.ToSeconds());
+  for (int saves = 1;; ++saves) {
+    SCOPED_TRACE(testing::Message() << "killed after " << saves << " saves");
+    const TemporaryFolder data;
+    {
+      GameDriver game({.dataFolder = data.Path(), .now = lastYear});
+      game.HoldBoot();
+      HaveNoAds();
+      for (const DailyValue& value : kDailyValues) {
+        value.take();
+        value.take();  // so that a count of last year's shows as 2
+      }
+    }
+    const bool killed = KilledDuring([&] {
+      savesBeforeKill = saves;
+      GameDriver game({.dataFolder = data.Path(), .now = yearOn});
+      game.HoldBoot();
+      for (const DailyValue& value : kDailyValues) value.take();
+    });
+    GameDriver game({.dataFolder = data.Path(), .now = yearOn + 60});
+    game.HoldBoot();
+    bool oneLost = false;
+    for (const DailyValue& value : kDailyValues) {
+      const int count = value.count();
+      EXPECT_LE(count, 1) << value.name;
+      EXPECT_FALSE(count > 0 && oneLost) << value.name << " landed after one taken before it was lost";
+      EXPECT_FALSE(count == 0 && !killed) << value.name << " was lost";
+      oneLost = oneLost || count == 0;
+    }
+    if (!killed) break;
   }
 }
 

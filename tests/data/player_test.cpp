@@ -12,6 +12,7 @@
 #include "engine/core/time.h"
 #include "framework/core/global_event.h"
 #include "playtest/game_driver.h"
+#include "support/daily_values.h"
 
 namespace qm {
 namespace {
@@ -310,7 +311,7 @@ TEST_F(PlayerTest, OnlyALossOnANormalLevelEndsTheStreak) {
   EXPECT_EQ(GetIntRecord("GameWinNum", "Lose_5_7", 0), 2);
 }
 
-TEST_F(PlayerTest, DailyKeysHaveNoYearExceptTheSignin) {
+TEST_F(PlayerTest, DailyKeysHaveTheMonthAndDayAndOnlyTheSigninTheYear) {
   User().AddGameWinNum();
   User().SetTodySignin();
   EXPECT_TRUE(RecordManager::GetBoolRecord("UserData", "SigninDay2026_5_7", false));
@@ -325,8 +326,52 @@ TEST_F(PlayerTest, DailyKeysHaveNoYearExceptTheSignin) {
   EXPECT_EQ(User().GetSigninNum(), 1);
 
   game.MoveClock(359 * kDay);
-  EXPECT_EQ(User().GetGameWinNum(), 1);
+  EXPECT_EQ(User().GetGameWinNum(), 0);
   EXPECT_FALSE(User().GetTodaySinin());
+  User().AddGameWinNum();
+  EXPECT_EQ(GetIntRecord("GameWinNum", "Win_5_7", 0), 1);
+}
+
+// A date that the game's day reaches again, a year or two on, finds nothing of what was counted on it then, whether
+// the game runs across its midnight or starts on it; and what is counted on a day stays through a restart that day.
+TEST(DailyValues, StartAfreshOnTheSameDateAYearOrTwoOn) {
+  for (const int years : {1, 2}) {
+    for (const bool closed : {false, true}) {
+      SCOPED_TRACE(testing::Message() << years << (years == 1 ? " year" : " years") << " on, "
+                                      << (closed ? "closed" : "running"));
+      const TemporaryFolder data;
+      GameDriver game({.dataFolder = data.Path()});
+      const auto comeBackAfter = [&](double seconds) {
+        game.MoveClock(seconds);
+        game.Restart();
+        game.HoldBoot();
+      };
+      const auto expectTaken = [](int times) {
+        for (const DailyValue& value : kDailyValues) EXPECT_EQ(value.count(), times) << value.name;
+      };
+      const auto takeAll = [] {
+        for (const DailyValue& value : kDailyValues) value.take();
+      };
+      game.HoldBoot();
+      HaveNoAds();
+      takeAll();
+      comeBackAfter(kHour);
+      expectTaken(1);
+
+      const double toMidnight = static_cast<double>(DateTime{2026 + years, 5, 7}.ToSeconds()) - WallClock::Seconds();
+      if (closed) {
+        comeBackAfter(toMidnight + kMinute);
+      } else {
+        game.MoveClock(toMidnight - kMinute);
+        expectTaken(0);  // the day before
+        game.MoveClock(2 * kMinute);
+      }
+      expectTaken(0);
+      takeAll();
+      comeBackAfter(kHour);
+      expectTaken(1);
+    }
+  }
 }
 
 // Every allowance of a day is counted by the game's day, the latest that it has read from the clock: a clock set back a

@@ -4,10 +4,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
+#include "data/player/user_purchase_data.h"
 #include "data/records/record_manager.h"
 #include "engine/core/files.h"
 #include "engine/core/random.h"
@@ -144,26 +147,48 @@ std::map<std::string, std::string> Files(const std::string& folder) {
 
 void SetMode(const std::string& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
 
-// A record that cannot be read is no damaged one: the run saves nothing, and the next start finds the player again.
+// A record that cannot be read is no damaged one: the run saves nothing at all, although it may read that record
+// late, and the next start finds the player again.
 TEST(UnreadableRecord, IsLeftAsItIsToldOnScreenAndReadAgainAtTheNextStart) {
+  constexpr double kHour = 3600;
   const TemporaryFolder data;
   const std::string folder = data.Path() + "/Record";
-  const std::string file = folder + "/UserData.json";
+  std::string petTask;
   {
     MapGame game(7, {.dataFolder = data.Path()});
     MapGame::User().AddUserGold(1234);
+    MapGame::User().AddPlayVideoCountByADSWindow();
+    MapGame::User().AddTaskNumByType(1, 1);
+    UserPurchaseData::Instance()->AddTodayWinNum();
+    petTask = fmt::format("PetTask{}.json", UserData::GetTimeStr());
   }
   const std::map<std::string, std::string> saved = Files(folder);
   struct Way {
-    const char* what;
+    std::string what;
     std::function<void()> spoil, mend;
-    const char* reason;
-    const char* first = "UserData.json";  // the first record that the game reads, of those that it cannot
+    std::string told, reason, words;  // the toast's first line, the system's reason and the toast's
+    std::string_view scene = ApplicationManager::LoadLevelScene;  // of a new player, whose story begins
   };
+  const auto modeOf = [&](const std::string& name, std::string_view scene) {
+    const std::string file = folder + "/" + name;
+    return Way{"mode 000 on " + name,
+               [=] { SetMode(file, 0); },
+               [=] { SetMode(file, 0644); },
+               fmt::format("存档 {} 无法读取", name),
+               name + " cannot be read: Permission denied",
+               "原因：没有访问权限",
+               scene};
+  };
+  const std::string file = folder + "/UserData.json";
   const Way ways[] = {
-      {"mode 000 on the file", [&] { SetMode(file, 0); }, [&] { SetMode(file, 0644); }, "Permission denied"},
-      {"mode 000 on the folder", [&] { SetMode(folder, 0); }, [&] { SetMode(folder, 0755); }, "Permission denied",
-       "GameSettingData.json"},
+      modeOf("UserData.json", ApplicationManager::LoadLevelScene),  // read at the start
+      modeOf("ADSWindow.json", ApplicationManager::LevelScene),     // and these late
+      modeOf(petTask, ApplicationManager::LevelScene),
+      modeOf("UserPurchaseData.json", ApplicationManager::LevelScene),
+      {"mode 000 on the folder", [&] { SetMode(folder, 0); }, [&] { SetMode(folder, 0755); },
+       "存档文件夹 Record 无法读取", "Record cannot be read: Permission denied", "原因：没有访问权限"},
+      {"a folder without the right to look in it", [&] { SetMode(folder, 0644); }, [&] { SetMode(folder, 0755); },
+       "存档文件夹 Record 无法读取", "Record cannot be read: Permission denied", "原因：没有访问权限"},
       {"a folder in the file's place",
        [&] {
          fs::rename(file, file + ".away");
@@ -173,24 +198,25 @@ TEST(UnreadableRecord, IsLeftAsItIsToldOnScreenAndReadAgainAtTheNextStart) {
          fs::remove(file);
          fs::rename(file + ".away", file);
        },
-       "Is a directory"},
+       "存档 UserData.json 无法读取", "UserData.json cannot be read: Is a directory", "原因：文件的位置上是一个文件夹"},
   };
-  for (const auto& [what, spoil, mend, reason, first] : ways) {
+  for (const auto& [what, spoil, mend, told, reason, words, scene] : ways) {
     SCOPED_TRACE(what);
     {
       const ModesCount modes;
       spoil();
-      GameDriver game({.dataFolder = data.Path()});
+      // An hour on, so that the countdowns' record has a later reading of the clock to save at once.
+      GameDriver game({.dataFolder = data.Path(), .now = RunOptions{}.now + kHour});
       std::vector<std::string> toasts;
       const std::string error = game.CatchError([&] {
-        toasts = Toasts(game, 10);  // the splash, and on into the story of a new player
+        toasts = Toasts(game, 10);  // the splash, and on into the map or the story of a new player
+        const int gold = MapGame::User().GetUserGold();
         MapGame::User().AddUserGold(5);
-        EXPECT_EQ(MapGame::User().GetUserGold(), 5);  // kept for the run
+        EXPECT_EQ(MapGame::User().GetUserGold(), gold + 5);  // kept for the run
       });
-      EXPECT_THAT(error, HasSubstr(fmt::format("{} cannot be read: {}", first, reason)));
-      EXPECT_EQ(Scenes::Current(), ApplicationManager::LoadLevelScene);
-      EXPECT_THAT(toasts, ElementsAre(fmt::format("存档 {} 无法读取", first), fmt::format("原因：{}", reason),
-                                      "本次进度不会保存"));
+      EXPECT_THAT(error, HasSubstr(reason));
+      EXPECT_EQ(Scenes::Current(), scene);
+      EXPECT_THAT(toasts, ElementsAre(told, words, "本次进度不会保存"));
       mend();
     }
     EXPECT_EQ(Files(folder), saved);  // byte for byte, and nothing put aside or written beside
@@ -211,62 +237,105 @@ TEST(DamagedRecord, IsToldOnScreen) {
   EXPECT_THAT(toasts, ElementsAre("存档 UserData.json 已损坏", "已另存为 UserData.json.damaged"));
 }
 
-// While saves fail, each scene says so once, however many fail, when it can be seen; once one works, the player hears
-// that too.
+// Runs the work in a process of its own, so that a signal that ends it fails the test rather than the whole program.
+void InOwnProcess(const std::function<void()>& work) {
+  const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+  const int partsBefore = result.total_part_count();  // what failed before it, which the process inherits
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      work();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    std::fflush(stdout);
+    _exit(result.total_part_count() > partsBefore ? EXIT_FAILURE : EXIT_SUCCESS);  // and never on into other tests
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  if (WIFSIGNALED(status)) {
+    ADD_FAILURE() << "killed by " << strsignal(WTERMSIG(status));
+  } else {
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "as it says above";
+  }
+}
+
+void LimitFileSize(rlim_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = std::min(bytes, limit.rlim_max);
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// While saves fail, each scene says so once, and why, however many fail, when it can be seen; once one works, the
+// player hears that too. A save that fails leaves nothing half-written.
 TEST(FailingSaves, AreToldOnEachSceneUntilOneWorksAgain) {
   constexpr const char* kFail = "存档失败，进度暂未保存";
   constexpr const char* kAgain = "存档已恢复，进度已保存";
   struct Way {
     const char* what;
     std::function<void(const std::string&folder)> spoil, mend;
+    const char* words;
   };
   const Way ways[] = {
       {"a full disk",
        [](const std::string&) {
          std::signal(SIGXFSZ, SIG_IGN);
-         rlimit limit{};
-         getrlimit(RLIMIT_FSIZE, &limit);
-         limit.rlim_cur = 0;
-         setrlimit(RLIMIT_FSIZE, &limit);
+         LimitFileSize(0);
        },
        [](const std::string&) {
-         rlimit limit{};
-         getrlimit(RLIMIT_FSIZE, &limit);
-         limit.rlim_cur = limit.rlim_max;
-         setrlimit(RLIMIT_FSIZE, &limit);
+         LimitFileSize(RLIM_INFINITY);
          std::signal(SIGXFSZ, SIG_DFL);
-       }},
+       },
+       "原因：存储空间已满"},
+      // less than the player's record, whose signal ends a program that has not asked for a failing write instead
+      {"a limit on the size of a file", [](const std::string&) { LimitFileSize(100); },
+       [](const std::string&) { LimitFileSize(RLIM_INFINITY); }, "原因：存储空间已满"},
       {"a read-only folder", [](const std::string& folder) { SetMode(folder, 0555); },
-       [](const std::string& folder) { SetMode(folder, 0755); }},
+       [](const std::string& folder) { SetMode(folder, 0755); }, "原因：没有访问权限"},
+      {"a file in the folder's place",
+       [](const std::string& folder) {
+         fs::rename(folder, folder + ".away");
+         ReplaceFile(folder, "in the way");
+       },
+       [](const std::string& folder) {
+         fs::remove(folder);
+         fs::rename(folder + ".away", folder);
+       },
+       "原因：系统报告了错误：Not a directory"},
   };
-  for (const auto& [what, spoil, mend] : ways) {
+  for (const auto& [what, spoil, mend, words] : ways) {
     SCOPED_TRACE(what);
-    const ModesCount modes;
-    MapGame game(3);
-    const std::string folder = game.DataFolder() + "/Record";
-    const int gold = MapGame::User().GetUserGold();
-    game.CatchError([&] {
-      spoil(folder);
-      MapGame::User().AddUserGold(10);  // on the splash, which has no toast
-      game.Enter();
-      EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
+    InOwnProcess([&] {
+      const ModesCount modes;
+      MapGame game(3);
+      const std::string folder = game.DataFolder() + "/Record";
+      const int gold = MapGame::User().GetUserGold();
+      game.CatchError([&] {
+        spoil(folder);
+        MapGame::User().AddUserGold(10);  // on the splash, which has no toast
+        game.Enter();
+        EXPECT_THAT(Toasts(game, 5), ElementsAre(kFail, words));
+        MapGame::User().AddUserGold(10);
+        EXPECT_THAT(Toasts(game, 3), ElementsAre());
+        GameEntry::ChangeScene(ApplicationManager::LevelScene);
+        do {
+          game.Step();
+          const Ref<GameTopTip> toast = Scenes::FindComponent<GameTopTip>();
+          EXPECT_FALSE(toast && toast->IsFlying()) << "under the cover";
+        } while (TransitionManager::Instance()->IsTransition());
+        EXPECT_THAT(Toasts(game, 5), ElementsAre(kFail, words));
+      });
+      mend(folder);
+      for (const auto& [path, content] : Files(folder)) EXPECT_FALSE(path.ends_with(".tmp")) << path;
       MapGame::User().AddUserGold(10);
+      EXPECT_THAT(Toasts(game, 3), ElementsAre(kAgain));
+      game.Enter();
       EXPECT_THAT(Toasts(game, 3), ElementsAre());
-      GameEntry::ChangeScene(ApplicationManager::LevelScene);
-      do {
-        game.Step();
-        const Ref<GameTopTip> toast = Scenes::FindComponent<GameTopTip>();
-        EXPECT_FALSE(toast && toast->IsFlying()) << "under the cover";
-      } while (TransitionManager::Instance()->IsTransition());
-      EXPECT_THAT(Toasts(game, 3), ElementsAre(kFail));
+      game.Restart();
+      EXPECT_EQ(MapGame::User().GetUserGold(), gold + 30);
     });
-    mend(folder);
-    MapGame::User().AddUserGold(10);
-    EXPECT_THAT(Toasts(game, 3), ElementsAre(kAgain));
-    game.Enter();
-    EXPECT_THAT(Toasts(game, 3), ElementsAre());
-    game.Restart();
-    EXPECT_EQ(MapGame::User().GetUserGold(), gold + 30);
   }
 }
 

@@ -233,7 +233,7 @@ TEST(RecordToast, TellsTheRestOfAMessageInTheNextScene) {
     ChangeSceneTo(game, "LevelScene");
     EXPECT_THAT(Toasts(game, 1), ElementsAre("存档 UserData.json 无法读取"));
     ChangeSceneTo(game, "GameScene");
-    EXPECT_THAT(Toasts(game, 6), ElementsAre("原因：Is a directory", "本次进度不会保存"));
+    EXPECT_THAT(Toasts(game, 6), ElementsAre("原因：文件的位置上是一个文件夹", "本次进度不会保存"));
     ChangeSceneTo(game, "LevelScene");
     EXPECT_THAT(Toasts(game, 3), ElementsAre("存档无法读取，本次进度不会保存"));
   });
@@ -250,7 +250,7 @@ TEST(RecordToast, TellsInTheNextSceneThatSavesWorkAgain) {
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
     RecordManager::SaveRecord("UserData", "UserLevel", 2);
     ChangeSceneTo(game, "LevelScene");
-    EXPECT_THAT(Toasts(game, 3), ElementsAre("存档失败，进度暂未保存"));
+    EXPECT_THAT(Toasts(game, 6), ElementsAre("存档失败，进度暂未保存", "原因：没有访问权限"));
   });
   GameEntry::ChangeScene("GameScene");
   ASSERT_EQ(chmod(folder.c_str(), 0755), 0);

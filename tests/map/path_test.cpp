@@ -3,11 +3,13 @@
 
 #include "data/data_manage.h"
 #include "engine/draw/camera.h"
+#include "engine/run/display.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 #include "map/path/my_map_manager.h"
 #include "map/path/my_map_scroll_rect.h"
 #include "map/slices/maps_manager.h"
+#include "playtest/trials/frame_check.h"
 #include "support/map_game.h"
 
 namespace qm {
@@ -50,6 +52,41 @@ TEST(MapPath, KeepsEveryPointClearOfTheBarsAndButtonsWhenItIsTheOneToPlay) {
       const SceneObject& point = Point(level)->Object();
       EXPECT_EQ(Input::ObjectAt(Camera::WorldToScreen(point.WorldPosition())).Get(), &point) << level;
     }
+  }
+}
+
+// A big point's number lies inside its berry disc, clear of the disc's rim, however many digits it has. Four digits
+// once ran out onto the gold ring, and three touched the rim.
+TEST(MapPath, EveryNumberFitsInsideItsDisc) {
+  // The disc inside its rim, as UI/Map/map.svg.j2 draws it: its centre above the point's, and its radii.
+  constexpr Vec2 kDiscCentre(0, 1);
+  constexpr Vec2 kDiscRadii(31.2f, 28.9f);
+  constexpr float kMargin = 2;
+  MapGame game(1480);
+  game.EnterReady();
+  const Ref<MapItem> point = Point(50);  // clear of the bird
+  Display& display = game.GetDisplay();
+  const auto draw = [&] {
+    display.Draw(game.GetGame());
+    return display.Picture();
+  };
+  const Vec2 screenCentre = Camera::WorldToScreen(point->Object().WorldPosition()) + kDiscCentre;
+  // A logical pixel is a pixel of the picture, whose rows run from the top.
+  const Vec2 centre(screenCentre.x, display.WindowSize().y - screenCentre.y);
+  for (const int number : {1, 95, 100, 445, 1000, 1480, 1500}) {  // 4 is the widest digit
+    SCOPED_TRACE(number);
+    point->Init(number, true);
+    ASSERT_EQ(point->Object().Child<Text>("Text")->GetText(), std::to_string(number));
+    const Bitmap numbered = draw();
+    point->Object().Child<Text>("Text")->SetText("");
+    const FrameDifference ink = Compare(numbered, draw());
+    ASSERT_GT(ink.pixels, 0);
+    float reach = 0;  // of the farthest corner of the ink, where the disc's edge less the margin is 1
+    for (const Vec2 corner :
+         {Vec2(ink.min), Vec2(ink.max.x + 1, ink.min.y), Vec2(ink.min.x, ink.max.y + 1), Vec2(ink.max + 1)}) {
+      reach = std::max(reach, Length((corner - centre) / (kDiscRadii - kMargin)));
+    }
+    EXPECT_LE(reach, 1) << "ink from " << ink.min.x << "," << ink.min.y << " to " << ink.max.x << "," << ink.max.y;
   }
 }
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <sstream>
 
 #include "data/player/user_data.h"
@@ -147,16 +147,17 @@ TEST(DataFolder, ThatTakesNoFileGivesOneClearMessageAndTheGameGoesOn) {
     const char* what;
     std::string dataFolder;
     const char* reason;
-    bool full;
+    std::optional<rlim_t> sizeLimit;
   };
-  for (const auto& [what, dataFolder, reason, full] :
-       {Case{"a file in the way", folder.Path() + "/file/data", "Not a directory", false},
-        Case{"a disk that takes nothing", folder.Path() + "/full", "File too large", true}}) {
-    ChildProcess child([data = dataFolder, fills = full](Tally& tally) {
-      if (fills) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit nothing{0, 0};
-        setrlimit(RLIMIT_FSIZE, &nothing);
+  for (const auto& [what, dataFolder, reason, sizeLimit] :
+       {Case{"a file in the way", folder.Path() + "/file/data", "Not a directory", std::nullopt},
+        Case{"a disk that takes nothing", folder.Path() + "/full", "File too large", 0},
+        // whose signal would end the game, rather than fail the write, at the first record larger than that
+        Case{"a limit on the size of a file", folder.Path() + "/limited", "File too large", 100}}) {
+    ChildProcess child([data = dataFolder, limit = sizeLimit](Tally& tally) {
+      if (limit) {
+        const rlimit bytes{*limit, *limit};
+        setrlimit(RLIMIT_FSIZE, &bytes);
       }
       GameDriver game({.seed = 4, .dataFolder = data});
       Monkey monkey(game);

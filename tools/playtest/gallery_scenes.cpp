@@ -51,6 +51,13 @@ GalleryPicture Page(const char* name, const char* tab) {
           }};
 }
 
+void OpenBoardSettings(GameDriver& game) {
+  GoToBoard(game, kQuietLevel);
+  game.Wait(kSettingsDelay);
+  game.Tap("SettingBtn");
+  game.Wait(1);
+}
+
 GalleryPicture Transition(int picture) {
   return {fmt::format("transition-{}", picture), "", [=](GameDriver& game) {
             GoToMap(game, 12);
@@ -108,11 +115,12 @@ std::vector<GalleryPicture> GalleryScenes() {
          GoToBoard(game, 1);
          game.Wait(1);
        }},
-      {"board-settings", "",
+      {"board-settings", "", OpenBoardSettings},
+      {"board-settings-switched-off", "",
        [](GameDriver& game) {
-         GoToBoard(game, kQuietLevel);
-         game.Wait(kSettingsDelay);
-         game.Tap("SettingBtn");
+         OpenBoardSettings(game);
+         game.Tap("BtnMusic/Face");
+         game.Tap("BtnSound/Face");
          game.Wait(1);
        }},
       {"board-busy", "",

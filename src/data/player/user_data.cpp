@@ -28,8 +28,8 @@ Stored<int> WinsInARow() { return {"UserData", "GameWin"}; }
 Stored<int> WinningStreak() { return {"UserData", "NowWinningStreak"}; }
 Stored<int> LossesAt(int level) { return {"UserData", NumberedKey("LoseNumByLevel_", level)}; }
 Stored<int> ChallengeLossesAt(int level) { return {"UserData", NumberedKey("DifficultLoseNumByLevel_", level)}; }
-Stored<int> WinsToday() { return {"GameWinNum", DailyKey("Win_")}; }
-Stored<int> LossesToday() { return {"GameWinNum", DailyKey("Lose_")}; }
+Stored<int> WinsToday() { return Daily<int>("GameWinNum", "Win_"); }
+Stored<int> LossesToday() { return Daily<int>("GameWinNum", "Lose_"); }
 Stored<int> ChristmasTask() { return {"Christmas", "nowTaskIndex", -1}; }
 
 bool OnChallengeLevel() { return UserDataDifficult::Instance()->isDifficultLevel; }
@@ -48,7 +48,7 @@ void UserData::InitUserData() {
   Initialised().Set(true);
 }
 
-std::string UserData::GetTimeStr() { return DailyKey("_"); }
+std::string UserData::GetTimeStr() { return DaySuffix(); }
 
 int UserData::GetUserLevel() const { return std::clamp(Level().Get(), 0, GetMaxLevel()); }
 int UserData::GetUserSelectLevel() const { return std::min(GetUserLevel() + 1, GetMaxLevel()); }

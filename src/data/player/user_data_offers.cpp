@@ -9,26 +9,26 @@ namespace {
 constexpr const char* kFreeRewardRecord = "ADSWindow";
 constexpr int kOfferShowsPerDay = 2;
 
-Stored<int> FreeRewardVideos() { return {kFreeRewardRecord, DailyKey("PlayVideoCount_")}; }
-Stored<bool> FreeRewardsDrawn() { return {kFreeRewardRecord, DailyKey("GetADSWindowRandmoReward_")}; }
-Stored<std::string> FreeRewards() { return {kFreeRewardRecord, DailyKey("ADSWindowRandmoReward_")}; }
+Stored<int> FreeRewardVideos() { return Daily<int>(kFreeRewardRecord, "PlayVideoCount_"); }
+Stored<bool> FreeRewardsDrawn() { return Daily<bool>(kFreeRewardRecord, "GetADSWindowRandmoReward_"); }
+Stored<std::string> FreeRewards() { return Daily<std::string>(kFreeRewardRecord, "ADSWindowRandmoReward_"); }
 // Each of the day's videos has its own wait.
 // The wait before the step after that many; a step's is kept from the days before, long ended.
 std::string FreeRewardWait(int steps) { return NumberedKey("PlayVideoTime_", steps); }
 std::string FreeRewardWait() { return FreeRewardWait(FreeRewardVideos().Get()); }
 
 Stored<int> ShopVideos(const std::string& shopID) { return {"UserData", "AdsCount" + shopID}; }
-Stored<int> WinStarVideos() { return {"UserData", DailyKey("UserWinADStar_")}; }
+Stored<int> WinStarVideos() { return Daily<int>("UserData", "UserWinADStar_"); }
 
 Stored<bool> NoAds() { return {"NoADS", "isNoADS"}; }
-Stored<int> WindowVideos(const std::string& window) { return {"NoADS", DailyKey(window + "Window_")}; }
+Stored<int> WindowVideos(const std::string& window) { return Daily<int>("NoADS", window + "Window_"); }
 void CountWindowVideo(const std::string& window) {
   if (NoAds().Get()) WindowVideos(window).Add();
 }
 
 // Huodong: promotions.
 Stored<bool> Taken(const std::string& offer) { return {"Huodong", offer}; }
-Stored<int> ShowsToday(const std::string& offer) { return {"Huodong", DailyKey(offer + "Num_")}; }
+Stored<int> ShowsToday(const std::string& offer) { return Daily<int>("Huodong", offer + "Num_"); }
 bool MayShow(const std::string& offer) { return !Taken(offer).Get() && ShowsToday(offer).Get() < kOfferShowsPerDay; }
 
 Stored<int> Failures(int level) { return {"Activity", NumberedKey("AliyunFailCount_", level), 1}; }

@@ -20,8 +20,8 @@ constexpr std::array kLevelUpCost{10, 20, 40, 60, 80, 100, 120, 140, 160, 180, 2
 constexpr std::array kClothingKeys{"HaveMaozi_", "HaveYifu_", "HaveShipin_"};
 
 Stored<int> ChristmasTaskCount() { return {"Christmas", "TaskNum"}; }
-Stored<int> ChristmasToday() { return {"Christmas", DailyKey("ChristmasNum_")}; }
-Stored<int> TaskCount(int type) { return {"PetTask" + UserData::GetTimeStr(), NumberedKey("TaskNum_", type)}; }
+Stored<int> ChristmasToday() { return Daily<int>("Christmas", "ChristmasNum_"); }
+Stored<int> TaskCount(int type) { return {DailyRecord("PetTask"), NumberedKey("TaskNum_", type)}; }
 Stored<int> Food() { return {"Pet", "FoodNum"}; }
 Stored<int> Exp() { return {"Pet", "PetExp"}; }
 Stored<int> Level() { return {"Pet", "PetLevel", 1}; }

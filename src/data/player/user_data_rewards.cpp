@@ -41,7 +41,7 @@ Stored<bool> PiggyBankIntroduced() { return {"Activity", "JinzhuOpen"}; }
 Stored<int> PiggyBankGold() { return {"Activity", "JinzhuGold"}; }
 
 Stored<int> SigninDay() { return {"UserData", "SigninNum", 1}; }
-Stored<bool> SignedInToday() { return {"UserData", DailyKey("SigninDay", /*withYear=*/true)}; }
+Stored<bool> SignedInToday() { return {"UserData", DatedKey("SigninDay")}; }
 
 bool IsStartBooster(int id) { return id >= 1 && id <= UserData::kStartBoosterCount; }
 

@@ -17,10 +17,10 @@ constexpr float kBigSpending = 10;
 constexpr int kComfortableGold = 1000;
 constexpr int kComfortableBoosters = 15;
 
-Stored<int> WinsToday() { return {kRecord, DailyKey("TodayWinNum_")}; }
-Stored<int> TipsToday() { return {kRecord, DailyKey("TodayTipNum_")}; }
-Stored<bool> BoughtToday() { return {kRecord, DailyKey("TodayBuyGiftBag_")}; }
-Stored<int> TodaysBag() { return {kRecord, DailyKey("TodayGiftBagID_")}; }
+Stored<int> WinsToday() { return Daily<int>(kRecord, "TodayWinNum_"); }
+Stored<int> TipsToday() { return Daily<int>(kRecord, "TodayTipNum_"); }
+Stored<bool> BoughtToday() { return Daily<bool>(kRecord, "TodayBuyGiftBag_"); }
+Stored<int> TodaysBag() { return Daily<int>(kRecord, "TodayGiftBagID_"); }
 Stored<int> LastBag() { return {kRecord, "NowGiftBagID"}; }
 Stored<bool> Bought(int id) { return {kRecord, NumberedKey("BuyGiftBagByID_", id)}; }
 Stored<bool> MadeBigPurchase() { return {kRecord, "Purchase10Above"}; }

@@ -195,6 +195,9 @@ DateTime CountDownTimerManager::Today() {
   const DateTime now = WallClock::Local();
   const std::int64_t today = DayOf(now);
   if (DateOf(today) && today > reading.day) {
+    // The game's day has never been on this date, so what its daily keys hold is of a year or more before. With no day
+    // to go by, the save is from before the game kept one, and what they hold may be of today.
+    if (reading.day != kAbsent) ClearDailyKeysOf(now);
     reading.day = today;
     Save(RecordManager::GetData(kRecord));
   }

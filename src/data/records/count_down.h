@@ -5,7 +5,8 @@
 // runs on, and when the game is paused or quits, so a kill forgets at most a minute of what a running one has had. A
 // save from before there was a reading has only its starts to go by: a start later than now is taken as now, and stored
 // so. Beside the reading is kept the game's day, by which every allowance of a day is counted: the latest local date
-// that the game has read from the clock, which a clock set back does not bring back.
+// that the game has read from the clock, which a clock set back does not bring back. A date that it reaches finds its
+// daily keys empty, though they have no year in them, as the same date a year before left them.
 #pragma once
 
 #include <cstdint>
@@ -62,7 +63,7 @@ class CountDownTimerManager final : public Component, public Published<CountDown
   // The wall clock in whole seconds, as the countdowns read it: a reading earlier than the last moves every start back.
   static std::int64_t Now();
   // The game's day, at midnight: today's local date, unless the game has read a later one. A new one is stored at once,
-  // before anything can be counted by it.
+  // before anything can be counted by it, and after its date's daily keys are cleared of the years before.
   static DateTime Today();
 
  private:

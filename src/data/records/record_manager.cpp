@@ -28,8 +28,10 @@ struct Record {
 struct Cache : std::map<std::string, Record, std::less<>> {};
 
 struct Trouble {
+  bool checked = false;  // every record file has been read once
   std::optional<UnreadableFile> unreadable;
   std::vector<PutAsideFile> putAside;
+  std::error_code saveFailure;  // of the first save that failed since one last worked
 };
 
 std::string Folder() { return Env().dataFolder + "/Record"; }
@@ -47,26 +49,55 @@ void PutAside(const std::string& path) {
 
 // A file that cannot be read now, for want of a permission or through a disk's error, may well be read at the next
 // start. Whatever this run saved could go over that player, or beside it, so it saves nothing more.
-void HoldEverything(const std::string& path, const std::error_code& reason) {
+void HoldEverything(const std::string& path, const std::error_code& reason, bool isFolder = false) {
   Debug::Log("Load text fail ! message:{}", reason.message());
   std::optional<UnreadableFile>& unreadable = Static<Trouble>().unreadable;
   if (unreadable) return;
-  unreadable = {FileName(path), reason.message()};
+  unreadable = {FileName(path), isFolder, reason};
   Debug::Report(
       fmt::format("{} cannot be read: {}; it is left as it is, and nothing is saved until the game starts again", path,
                   reason.message()));
 }
 
-Record Read(const std::string& path) {
+// Whether there is a file to read. One that is there but cannot be read holds every save of the run.
+bool ReadText(const std::string& path, std::string& text) {
   std::error_code reason;
-  if (fs::status(path, reason).type() == fs::file_type::not_found) return {};
-  const std::optional<std::string> text = reason ? std::nullopt : ReadFile(path, reason);
-  if (!text) {
-    HoldEverything(path, reason);
-    return {};
+  if (fs::status(path, reason).type() == fs::file_type::not_found) return false;
+  if (std::optional<std::string> read = reason ? std::nullopt : ReadFile(path, reason)) {
+    text = std::move(*read);
+    return true;
   }
+  HoldEverything(path, reason);
+  return false;
+}
+
+// A record is read when it is first needed, which for some is late in a run, after others have been saved. So every
+// record file is read once before the first record is, and one that cannot be holds every save from the start.
+void CheckEveryFile() {
+  if (std::exchange(Static<Trouble>().checked, true)) return;
+  const std::string folder = Folder();
+  std::error_code reason;
+  // Through "." its search permission counts as well, which a listing does not need.
+  if (fs::status(folder + "/.", reason).type() == fs::file_type::not_found) return;
+  fs::directory_iterator entry = reason ? fs::directory_iterator() : fs::directory_iterator(folder, reason);
+  std::vector<std::string> files;
+  for (; !reason && entry != fs::directory_iterator(); entry.increment(reason)) {
+    if (entry->path().extension() == ".json") files.push_back(entry->path());
+  }
+  if (reason) return HoldEverything(folder, reason, /*isFolder=*/true);
+  std::ranges::sort(files);  // so that of several, the one told is the same at every start
+  for (const std::string& file : files) {
+    std::string ignored;
+    ReadText(file, ignored);
+    if (Static<Trouble>().unreadable) return;
+  }
+}
+
+Record Read(const std::string& path) {
+  std::string text;
+  if (!ReadText(path, text)) return {};
   // The game never writes an empty file, so one holds no record, as a damaged file holds none.
-  if (std::optional<RecordTable> table = text->empty() ? std::nullopt : RecordTable::Analysis(*text)) {
+  if (std::optional<RecordTable> table = text.empty() ? std::nullopt : RecordTable::Analysis(text)) {
     return {std::move(*table)};
   }
   try {
@@ -79,6 +110,7 @@ Record Read(const std::string& path) {
 }
 
 Record& Load(std::string_view name) {
+  CheckEveryFile();
   Cache& cache = Static<Cache>();
   if (const auto cached = cache.find(name); cached != cache.end()) return cached->second;
   return cache.emplace(name, Read(PathOf(name))).first->second;
@@ -101,6 +133,7 @@ void Write(std::string_view name, Record& record) {
         std::ranges::any_of(Static<Cache>(), [](const auto& other) { return other.second.unsaved; });
     record.unsaved = true;
     if (failedBefore) return;
+    Static<Trouble>().saveFailure = error.code();
     Debug::Report(fmt::format("The record {} could not be saved: {}; the game goes on, and saves it once it can", name,
                               error.what()));
   }
@@ -181,9 +214,10 @@ void CleanCache() {
 
 const std::optional<UnreadableFile>& FirstUnreadable() { return Static<Trouble>().unreadable; }
 
-bool SavesFail() {
-  return !FirstUnreadable() &&
-         std::ranges::any_of(Static<Cache>(), [](const auto& cached) { return cached.second.unsaved; });
+std::optional<std::error_code> SavesFail() {
+  const bool failing = !FirstUnreadable() &&
+                       std::ranges::any_of(Static<Cache>(), [](const auto& cached) { return cached.second.unsaved; });
+  return failing ? std::optional(Static<Trouble>().saveFailure) : std::nullopt;
 }
 
 std::vector<PutAsideFile> TakePutAside() { return std::exchange(Static<Trouble>().putAside, {}); }

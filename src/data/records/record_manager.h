@@ -3,14 +3,16 @@
 // Reads come from memory and never write. A save replaces the whole file at once, so a kill leaves the old record or
 // the new one. Nothing here throws: a save that fails is reported and its values wait for the next save, a damaged file
 // is put aside and reads as empty, and a damaged cell reads as the caller's default. A file that cannot be opened or
-// read is no damaged one: it is left as it is, reads as empty, and from then on the run writes no record at all, so
-// that the next start, with the file readable, finds the player as they were.
+// read is no damaged one: it is left as it is, reads as empty, and the run writes no record at all, so that the next
+// start, with the file readable, finds the player as they were. Every record file is read once before the first record
+// is, so that one which the run would read late holds every save from the start.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/records/record_table.h"
@@ -40,8 +42,9 @@ void CleanCache();
 
 // What the player is told on screen of their records.
 struct UnreadableFile {
-  std::string file;    // such as "UserData.json"
-  std::string reason;  // the system's
+  std::string file;  // such as "UserData.json", or "Record" when it is the folder
+  bool isFolder = false;
+  std::error_code reason;
 };
 struct PutAsideFile {
   std::string file;
@@ -49,8 +52,8 @@ struct PutAsideFile {
 };
 // The first record of the run that could not be read, for which the run saves nothing.
 const std::optional<UnreadableFile>& FirstUnreadable();
-// A save has failed, and no save has worked since.
-bool SavesFail();
+// A save has failed, and no save has worked since: why the first of them failed.
+std::optional<std::error_code> SavesFail();
 // The damaged files put aside since the last call, oldest first.
 std::vector<PutAsideFile> TakePutAside();
 

@@ -37,6 +37,18 @@ void RecordTable::SetRecord(std::string_view key, SingleField value) {
   Put(key, std::move(json), std::move(value));
 }
 
+bool RecordTable::Remove(std::string_view key) {
+  const auto cell = cells_.find(key);
+  if (cell == cells_.end()) return false;
+  const size_t place = cell->second.place;
+  members_.erase(members_.begin() + static_cast<std::ptrdiff_t>(place));
+  cells_.erase(cell);
+  for (auto& [other, kept] : cells_) {
+    if (kept.place > place) --kept.place;
+  }
+  return true;
+}
+
 void RecordTable::Put(std::string_view key, std::string json, std::optional<SingleField> field) {
   const auto [cell, added] = cells_.try_emplace(std::string(key), Cell{members_.size()});
   if (added) members_.emplace_back(key, "");

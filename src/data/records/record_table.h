@@ -39,6 +39,8 @@ class RecordTable {
   }
 
   void SetRecord(std::string_view key, SingleField value);
+  // Whether there was such a member, a cell or not.
+  bool Remove(std::string_view key);
   template <class Enum>
   void SetEnumRecord(std::string_view key, Enum member) {
     SetRecord(key, EnumName(member));

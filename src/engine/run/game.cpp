@@ -1,5 +1,7 @@
 #include "engine/run/game.h"
 
+#include <csignal>
+
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/scene_walk.h"
@@ -43,6 +45,8 @@ Application::Requests& Application::Requested() { return Static<Requests>(); }
 std::string_view Application::Version() { return GAME_VERSION; }
 
 Game::Game(Environment environment, const GameSetup& setup) {
+  // A write past a limit on the size of a file fails, as on a full disk, rather than ending the game with a signal.
+  std::signal(SIGXFSZ, SIG_IGN);
   detail::ClearStatics();
   Static<Environment>() = std::move(environment);
   Debug::Hold();  // made now, so that it is among the last to go and no other thread makes it

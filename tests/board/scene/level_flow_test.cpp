@@ -5,9 +5,11 @@
 #include "data/player/user_data_difficult.h"
 #include "engine/draw/camera.h"
 #include "engine/motion/skeleton.h"
+#include "engine/run/display.h"
 #include "framework/flow/game_entry.h"
 #include "framework/ui/ui_manager.h"
 #include "level_game.h"
+#include "playtest/trials/frame_check.h"
 
 namespace qm {
 namespace {
@@ -15,6 +17,13 @@ namespace {
 std::string MascotPlays() { return Scenes::Find("Mascot")->Get<Skeleton>()->CurrentAnimation(); }
 bool BoardRuns() { return CandyGameManage::InstanceManage()->isInitGame; }
 std::string MovesShown() { return Scenes::Find("moveText")->Get<Text>()->GetText(); }
+
+// Blanks the picture wherever the object or one below it shows it.
+void LeaveOut(SceneObject& object, std::string_view picture) {
+  const Ref<Image> image = object.TryGet<Image>();
+  if (image && image->GetSprite() && image->GetSprite()->path == picture) image->SetSprite(nullptr);
+  for (const Ref<SceneObject>& child : object.Children()) LeaveOut(*child, picture);
+}
 
 TEST(Opening, ShowsTheGoalAndTheBackKeyCannotCutItShort) {
   // The banner asks for what the goal panel asks for: jam that lies already is not counted.
@@ -324,6 +333,30 @@ TEST(SettingsPanel, ClosesWhenTheLastItemLands) {
   EXPECT_TRUE(GameSceneSetting::Instance()->isShowSetting);
   game.WaitForWindow("WinWindow");
   EXPECT_FALSE(IsShown("BtnExit"));
+}
+
+// A sound that is off shows its off mark alone: drawn with its on icon blanked, the panel looks the same. The on icon
+// once lay under the off mark, and its rim showed around it.
+TEST(SettingsPanel, ASwitchedOffButtonShowsOnlyItsOffMark) {
+  LevelGame game({.layout = "A B A A"});
+  game.Wait(5);
+  game.Tap("SettingBtn");
+  game.Wait(0.5f);
+  game.Tap("BtnMusic/Face");
+  game.Tap("BtnSound/Face");
+  game.Wait(0.5f);
+  ASSERT_TRUE(IsShown("MusicClose") && IsShown("SFXClose"));
+  Display& display = game.GetDisplay();
+  const auto draw = [&] {
+    display.Draw(game.GetGame());
+    return display.Picture();
+  };
+  const Bitmap off = draw();
+  LeaveOut(*Scenes::Find("BtnMusic"), "UI/Icon/music");
+  LeaveOut(*Scenes::Find("BtnSound"), "UI/Icon/sound");
+  const FrameDifference difference = Compare(off, draw());
+  EXPECT_EQ(difference.pixels, 0) << "from " << difference.min.x << "," << difference.min.y << " to "
+                                  << difference.max.x << "," << difference.max.y;
 }
 
 TEST(AdGift, ComesOnceWhenMovesAreShortAndGivesWayToAColourBall) {

@@ -1,5 +1,7 @@
 #include "board/scene/hud/game_scene_setting.h"
 
+#include <fmt/format.h>
+
 #include "board/rules/tutorial_gate.h"
 #include "board/scene/boosters/game_scene_prop.h"
 #include "board/scene/flow/game_scene.h"
@@ -25,6 +27,12 @@ constexpr int kClosedOrder = 31;
 
 void PlayClick() { AudioPlayManager::PlaySFX2D(AudioKey::button); }
 
+// A sound that is off shows its off mark in place of its on icon, rather than over it.
+void ShowSwitch(const Component& setting, std::string_view button, std::string_view offMark, bool on) {
+  setting.Child(fmt::format("{}/Face/Icon", button))->SetActive(on);
+  setting.Child(offMark)->SetActive(!on);
+}
+
 }  // namespace
 
 void GameSceneSetting::Configure(const Props& props) {
@@ -48,8 +56,8 @@ void GameSceneSetting::Awake() {
 }
 
 void GameSceneSetting::Refresh() const {
-  Child("MusicClose")->SetActive(!GameEntry::GetMusic());
-  Child("SFXClose")->SetActive(!GameEntry::GetSFX());
+  ShowSwitch(*this, "BtnMusic", "MusicClose", GameEntry::GetMusic());
+  ShowSwitch(*this, "BtnSound", "SFXClose", GameEntry::GetSFX());
 }
 
 void GameSceneSetting::ClickSetting() {
