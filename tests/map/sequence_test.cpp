@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 
 #include "data/player/user_data_difficult.h"
+#include "data/tables.h"
 #include "engine/motion/skeleton.h"
+#include "engine/sound/audio_source.h"
+#include "framework/audio/audio_play_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "map/hub/level_scene_guid.h"
 #include "map/hub/level_scroll_view.h"
@@ -14,7 +17,14 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-std::string PlayFace() { return Scenes::Find("BtnPlay/Face")->Get<Skeleton>()->CurrentAnimation(); }
+std::string Animation(const std::string& rig) { return Scenes::Find(rig)->Get<Skeleton>()->CurrentAnimation(); }
+std::string PlayFace() { return Animation("BtnPlay/Face"); }
+
+bool Sounds(AudioKey key) {
+  return std::ranges::any_of(Audio::Sources(), [&](const Ref<AudioSource>& source) {
+    return source && source->IsPlaying() && source->GetClip()->path == "Audio/" + AudioPlayManager::ClipName(key);
+  });
+}
 
 TEST(PostLevel, PaysStarsKeyPiggyBankAndStreakInThatOrderWhileTheButtonsWait) {
   MapGame game(55);
@@ -159,6 +169,43 @@ TEST(ChestIcons, TurnFullAtTwentyStarsAndBurstAtTheLevelChestsLevel) {
     game.WaitUntil("the stars", [&] { return game.User().GetUserStarBox() == 1; });
     EXPECT_EQ(game.Shows("LevelBox/fx_ui_xianshibaoxiang_boomlizi"), toChest == 1);
     EXPECT_EQ(game.Shows("LevelBox/Full"), toChest == 1);
+    game.WaitUntilReady();
+  }
+}
+
+// The star that makes twenty opens the star chest with its sound, and the win that fills the piggy bank gulps into the
+// full one; the star and the gold short of them do neither.
+TEST(PostLevel, OpensTheStarChestAndThePiggyBankAsTheyFill) {
+  for (const bool fills : {false, true}) {
+    SCOPED_TRACE(fills);
+    MapGame game(55);
+    UserData& user = game.User();
+    game.SpendOldChests();
+    user.AddUserStarBox(fills ? 17 : 16);
+    user.AddJinzhuGoldCDK(fills ? 5400 : 5399);  // and a three-star win brings 600
+    const int gold = user.GetJinzhuGold();
+    game.EnterAfterWin(3);
+    game.WaitUntil("the last star", [&] { return user.GetUserStarBox() == (fills ? 20 : 19); });
+    EXPECT_EQ(Sounds(AudioKey::ui_chest_open), fills);
+    EXPECT_EQ(Animation("StarBox/Rig"), fills ? "open" : "stand");
+    game.WaitUntil("the piggy bank", [&] { return user.GetJinzhuGold() > gold; });
+    const std::string pig = fills ? "JinzhuFull/Rig" : "Jinzhu/Rig";
+    ASSERT_TRUE(game.Shows(pig));
+    EXPECT_EQ(Animation(pig), "shouji");
+    game.WaitUntilReady();
+  }
+}
+
+// The win of the last level turns the Play button golden; a champion's later wins leave it yellow.
+TEST(PostLevel, TurnsThePlayButtonGoldenOnTheWinThatMakesAChampion) {
+  for (const int stage : {0, 1}) {
+    SCOPED_TRACE(stage);
+    MapGame game(UserData::GetMaxLevel());
+    game.SpendOldChests();
+    game.User().SetUserStageLevel(stage);
+    game.EnterAfterWin(2);
+    game.WaitUntil("the streak", [&] { return game.User().GetNowWinningStreak() > 0; });
+    EXPECT_EQ(PlayFace(), stage == 0 ? "green_yellow_huangguan01" : "yellow_huangguan01");
     game.WaitUntilReady();
   }
 }
