@@ -19,6 +19,7 @@
 #include "playtest/driver.h"
 #include "support/file_access.h"
 #include "support/map_game.h"
+#include "support/toasts.h"
 
 namespace qm {
 namespace {
@@ -134,20 +135,6 @@ TEST_F(RecordsTest, FailedSaveIsReportedAndMadeUpForByTheNext) {
   SaveRecord("Other", "n", 1);
   game.Restart();
   EXPECT_EQ(GetIntRecord("R", "n", 0), 2);
-}
-
-// Every line that the scene's toast shows in that time, in order.
-std::vector<std::string> Toasts(Driver& game, float seconds) {
-  std::vector<std::string> lines;
-  bool flying = false;
-  for (int frame = 0; frame < std::lround(seconds / Driver::kFrameTime); ++frame) {
-    game.Step();
-    const Ref<GameTopTip> toast = Scenes::FindComponent<GameTopTip>();
-    const bool was = std::exchange(flying, toast && toast->IsFlying());
-    const std::string text = flying ? toast->Object().FindInChildren<Text>()->GetText() : "";
-    if (flying && (!was || text != lines.back())) lines.push_back(text);
-  }
-  return lines;
 }
 
 std::map<std::string, std::string> Files(const std::string& folder) {

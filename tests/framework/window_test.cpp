@@ -1,11 +1,19 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "data/records/record_manager.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
 #include "framework/flow/game_entry.h"
+#include "framework/flow/transition_manager.h"
 #include "framework/framework_game.h"
 #include "framework/ui/button_animation.h"
 #include "framework/ui/game_top_tip.h"
 #include "framework/ui/toggle.h"
 #include "framework/ui/ui_input.h"
+#include "support/file_access.h"
+#include "support/toasts.h"
 
 namespace qm {
 namespace {
@@ -203,6 +211,52 @@ TEST(Toast, ASecondTipGetsItsFullTime) {
   EXPECT_TRUE(toast->IsFlying());
   game.Wait(0.6f);
   EXPECT_FALSE(toast->IsFlying());
+}
+
+// Moves on to that scene through the router, and returns once its cover has lifted.
+void ChangeSceneTo(FrameworkGame& game, const std::string& scene) {
+  GameEntry::ChangeScene(scene);
+  game.WaitForScene(scene);
+  game.WaitUntil("the cover lifts", [] { return !TransitionManager::Instance()->IsTransition(); });
+}
+
+// A message of several lines that a change of scene cuts short goes on in the next scene, and only then does each
+// scene say again, in one line, what still holds.
+TEST(RecordToast, TellsTheRestOfAMessageInTheNextScene) {
+  FrameworkGame game;
+  const std::string file = game.DataFolder() + "/Record/UserData.json";
+  std::filesystem::remove(file);
+  std::filesystem::create_directories(file);
+  RecordManager::CleanCache();
+  const std::string error = game.CatchError([&] {
+    RecordManager::GetIntRecord("UserData", "UserLevel", 0);
+    ChangeSceneTo(game, "LevelScene");
+    EXPECT_THAT(Toasts(game, 1), ElementsAre("存档 UserData.json 无法读取"));
+    ChangeSceneTo(game, "GameScene");
+    EXPECT_THAT(Toasts(game, 6), ElementsAre("原因：文件的位置上是一个文件夹", "本次进度不会保存"));
+    ChangeSceneTo(game, "LevelScene");
+    EXPECT_THAT(Toasts(game, 3), ElementsAre("存档无法读取，本次进度不会保存"));
+  });
+  EXPECT_THAT(error, HasSubstr("UserData.json cannot be read"));
+}
+
+// Saves that work again while the cover of a scene change is down are told in the scene that it uncovers.
+TEST(RecordToast, TellsInTheNextSceneThatSavesWorkAgain) {
+  FrameworkGame game;
+  const std::string folder = game.DataFolder() + "/Record";
+  RecordManager::SaveRecord("UserData", "UserLevel", 1);
+  const ModesCount modes;
+  game.CatchError([&] {
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    RecordManager::SaveRecord("UserData", "UserLevel", 2);
+    ChangeSceneTo(game, "LevelScene");
+    EXPECT_THAT(Toasts(game, 6), ElementsAre("存档失败，进度暂未保存", "原因：没有访问权限"));
+  });
+  GameEntry::ChangeScene("GameScene");
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  RecordManager::SaveRecord("UserData", "UserLevel", 3);
+  game.WaitForScene("GameScene");
+  EXPECT_THAT(Toasts(game, 3), ElementsAre("存档已恢复，进度已保存"));
 }
 
 }  // namespace

@@ -38,7 +38,12 @@ class Video {
   }
   Video(const Video&) = delete;
   Video& operator=(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  // SDL keeps its hints for the life of the process: a window opened after an offscreen display must not inherit its
+  // driver.
+  ~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
 };
 
 // The design shape, as tall as leaves room for a title bar.

@@ -1,6 +1,6 @@
 #include "framework/ui/game_top_tip.h"
 
-#include <utility>
+#include <optional>
 
 #include "engine/motion/tween.h"
 #include "engine/scene/scenes.h"
@@ -28,11 +28,11 @@ void GameTopTip::Awake() {
 void GameTopTip::Update() {
   if (Input::KeyDown(Key::T)) Tip("测试游戏提示");
   if (IsFlying()) return;
-  if (!recordLine_) recordLine_ = records_.Next();
-  if (!recordLine_) return;
-  // The cover of a scene change lies over the toast.
+  // The cover of a scene change lies over the toast. Nothing is taken to tell under it, since this scene may go with
+  // it: the scene that it uncovers tells what is due.
   const Ref<TransitionManager> overlay = Scenes::FindComponent<TransitionManager>();
-  if (!overlay || !overlay->IsTransition()) Tip(*std::exchange(recordLine_, std::nullopt));
+  if (overlay && overlay->IsTransition()) return;
+  if (const std::optional<std::string> line = records_.Next()) Tip(*line);
 }
 
 void GameTopTip::Tip(std::string_view text) {

@@ -3,7 +3,6 @@
 // become of their records.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,6 @@ class GameTopTip : public Component {
   Ref<SceneObject> tip_;
   float restingY_ = 0;
   RecordTips records_;
-  std::optional<std::string> recordLine_;  // waiting to be seen
 };
 
 }  // namespace qm

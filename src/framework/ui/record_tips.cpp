@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <system_error>
 #include <utility>
 
@@ -39,7 +41,9 @@ std::string Reason(const std::error_code& reason) {
   return fmt::format("原因：{}{}", kOtherReason, reason.message());
 }
 
+// Kept across scenes, so that a change of scene cuts no message short.
 struct Told {
+  std::deque<std::string> lines;  // the rest of a message of several lines
   bool unreadable = false;
   bool savesFail = false;  // and not yet that they work again
 };
@@ -48,34 +52,35 @@ struct Told {
 
 std::optional<std::string> RecordTips::Next() {
   using namespace RecordManager;
-  for (const PutAsideFile& damaged : TakePutAside()) {
-    lines_.push_back(fmt::format("存档 {} 已损坏", damaged.file));
-    lines_.push_back(fmt::format("已另存为 {}", damaged.keptAs));
-  }
   Told& told = Static<Told>();
+  std::deque<std::string>& lines = told.lines;
+  for (const PutAsideFile& damaged : TakePutAside()) {
+    lines.push_back(fmt::format("存档 {} 已损坏", damaged.file));
+    lines.push_back(fmt::format("已另存为 {}", damaged.keptAs));
+  }
   if (const std::optional<UnreadableFile>& unreadable = FirstUnreadable(); unreadable && !toldUnreadable_) {
     toldUnreadable_ = true;
-    if (std::exchange(told.unreadable, true)) {
-      lines_.push_back(kStillNotSaved);
-    } else {
-      lines_.push_back(fmt::format("{} {} 无法读取", unreadable->isFolder ? "存档文件夹" : "存档", unreadable->file));
-      lines_.push_back(Reason(unreadable->reason));
-      lines_.push_back(kNotSaved);
+    if (!std::exchange(told.unreadable, true)) {
+      lines.push_back(fmt::format("{} {} 无法读取", unreadable->isFolder ? "存档文件夹" : "存档", unreadable->file));
+      lines.push_back(Reason(unreadable->reason));
+      lines.push_back(kNotSaved);
+    } else if (std::ranges::find(lines, kNotSaved) == lines.end()) {  // unless the last scene was cut short telling it
+      lines.push_back(kStillNotSaved);
     }
   }
-  if (lines_.empty()) {
+  if (lines.empty()) {
     // Said when the toast is free rather than when it happens, so that a failure mended meanwhile is never told.
     if (const std::optional<std::error_code> savesFail = SavesFail(); savesFail && !toldSavesFail_) {
       toldSavesFail_ = told.savesFail = true;
-      lines_.insert(lines_.end(), {kSavesFail, Reason(*savesFail)});
+      lines.insert(lines.end(), {kSavesFail, Reason(*savesFail)});
     } else if (!savesFail && told.savesFail) {
       toldSavesFail_ = told.savesFail = false;
-      lines_.push_back(kSavedAgain);
+      lines.push_back(kSavedAgain);
     }
   }
-  if (lines_.empty()) return std::nullopt;
-  std::string line = std::move(lines_.front());
-  lines_.pop_front();
+  if (lines.empty()) return std::nullopt;
+  std::string line = std::move(lines.front());
+  lines.pop_front();
   return line;
 }
 

@@ -1,9 +1,9 @@
 // What the scene's toast tells the player of their records: a file that could not be read, or was damaged and put
 // aside, saves that fail and saves that work again, and why, in the player's words. Each scene tells again what still
-// holds, once; nothing is told twice in a scene while it stays as it is.
+// holds, once; nothing is told twice in a scene while it stays as it is, and a message that a change of scene cuts
+// short goes on in the next.
 #pragma once
 
-#include <deque>
 #include <optional>
 #include <string>
 
@@ -15,7 +15,6 @@ class RecordTips {
   std::optional<std::string> Next();
 
  private:
-  std::deque<std::string> lines_;  // the rest of a message of several lines
   bool toldUnreadable_ = false;
   bool toldSavesFail_ = false;
 };
