@@ -175,31 +175,41 @@ TEST_F(TutorialTest, APanelPlacedOffTheScreenStaysOnItWithItsButton) {
   ExpectFreePlay();
 }
 
+// Also where the use is the lesson's last step, as in every packaged lesson: the use once ended the lesson before it
+// was charged.
 TEST_F(TutorialTest, EachBoosterIsPickedAndUsedWhereTheScriptSaysAndCostsNothing) {
-  for (const GuideType type : {GuideType::Hammer, GuideType::Brush, GuideType::Glove}) {
-    Start(Script({Step(type), Step(GuideType::UseProp, {{0, 0}, {0, 4}}), Step(GuideType::Goal)}));
-    const int id = CurrentStep()->PropId();
-    SCOPED_TRACE(id);
-    EXPECT_EQ(id, static_cast<int>(type) + 1);
-    UserData::Instance()->AddUserPropByID(id, 2);  // a stock that could fall; this level gives no booster away
-    const int stock = UserData::Instance()->GetUserPropByID(id);
-    EXPECT_GT(GameSceneProp::Instance()->Prop(id)->Order(), Board().GuideMask->Order());
-    EXPECT_EQ(Fingers(), 1);
-    ExpectAllElseRefused();
+  for (const bool last : {false, true}) {
+    for (const GuideType type : {GuideType::Hammer, GuideType::Brush, GuideType::Glove}) {
+      std::vector steps{Step(type), Step(GuideType::UseProp, {{0, 0}, {0, 4}})};
+      if (!last) steps.push_back(Step(GuideType::Goal));
+      Start(Script(steps));
+      const int id = CurrentStep()->PropId();
+      SCOPED_TRACE(testing::Message() << id << (last ? ", the last step" : ""));
+      EXPECT_EQ(id, static_cast<int>(type) + 1);
+      UserData::Instance()->AddUserPropByID(id, 2);  // a stock that could fall; this level gives no booster away
+      const int stock = UserData::Instance()->GetUserPropByID(id);
+      EXPECT_GT(GameSceneProp::Instance()->Prop(id)->Order(), Board().GuideMask->Order());
+      EXPECT_EQ(Fingers(), 1);
+      ExpectAllElseRefused();
 
-    TapBooster(id);
-    EXPECT_TRUE(GameSceneProp::Instance()->selectProp);
-    EXPECT_EQ(GameSceneProp::Instance()->Prop(id)->Order(), GameScene::kRestOrder);
-    EXPECT_EQ(Fingers(), 2);
-    ExpectAllElseRefused();
+      TapBooster(id);
+      EXPECT_TRUE(GameSceneProp::Instance()->selectProp);
+      EXPECT_EQ(GameSceneProp::Instance()->Prop(id)->Order(), GameScene::kRestOrder);
+      EXPECT_EQ(Fingers(), 2);
+      ExpectAllElseRefused();
 
-    const Lease<Candy> target = Board().GetCandy(0, 4);
-    game.board.Tap({0, 4});
-    game.Wait(3);
-    EXPECT_FALSE(target);
-    EXPECT_EQ(CurrentStep()->guideType, GuideType::Goal);
-    EXPECT_EQ(Fingers(), 0);
-    EXPECT_EQ(UserData::Instance()->GetUserPropByID(id), stock);
+      const Lease<Candy> target = Board().GetCandy(0, 4);
+      game.board.Tap({0, 4});
+      game.Wait(3);
+      EXPECT_FALSE(target);
+      if (last) {
+        EXPECT_FALSE(Tutorial().IsGuide());
+      } else {
+        EXPECT_EQ(CurrentStep()->guideType, GuideType::Goal);
+      }
+      EXPECT_EQ(Fingers(), 0);
+      EXPECT_EQ(UserData::Instance()->GetUserPropByID(id), stock);
+    }
   }
 }
 

@@ -92,11 +92,12 @@ void GameSceneProp::UseProp() {
   }
 }
 
+// Charged while the lesson's step of this use still runs: the lessons end with it, and cost nothing.
 void GameSceneProp::BeginUse() {
-  Tutorial().PropEnd();
   inUse_ = true;
   LogUse(selected_);
   Charge();
+  Tutorial().PropEnd();
 }
 
 void GameSceneProp::UseProp4(Candy& candy) {
